@@ -1,0 +1,12 @@
+# talerzan_add_test(NAME name SOURCES ... LIBS ...)
+# One GoogleTest executable registered with ctest; widget tests run offscreen.
+include(GoogleTest)
+function(talerzan_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALERZAN_BIN=${CMAKE_BINARY_DIR}/bin")
+endfunction()
