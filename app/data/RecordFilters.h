@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+// What the purchase filter reads from the two windows at the moment a row is judged.
+struct PurchaseFilterInputs {
+    bool entryWindowVisible = false;
+    double entryDay = 0; // date of the entry window's calendar
+    bool reviewWindowVisible = false;
+    int periodKind = -1; // -1 while the period list has no selection
+    double periodFrom = 0;
+    double periodTo = 0;
+};
+
+// An empty purchase day is nullopt: it equals no day and lies below every bound.
+bool purchaseLineAccepted(const PurchaseFilterInputs& in, std::optional<double> purchaseDay);
+
+// grossTotal is nullopt for an empty stored total, which is never hidden.
+bool supplierAccepted(unsigned char onlySuppliersWithPurchases, std::optional<double> grossTotal);
