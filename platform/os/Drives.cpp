@@ -32,7 +32,10 @@ bool isDriveKey(const QString& key) {
 } // namespace
 
 void DriveMap::set(QChar letter, const QString& hostFolder) {
-    folders_[letter.toLower()] = QDir::cleanPath(hostFolder);
+    if (hostFolder.isEmpty())
+        folders_.remove(letter.toLower());
+    else
+        folders_[letter.toLower()] = QDir::cleanPath(hostFolder);
 }
 
 QString DriveMap::folder(QChar letter) const {

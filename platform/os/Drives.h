@@ -12,6 +12,7 @@ enum class DriveKind { Diskette, HardDisk };
 // Drive letters (kept in lower case) mapped to host folders.
 class DriveMap {
 public:
+    // An empty folder removes the letter.
     void set(QChar letter, const QString& hostFolder);
     // Empty when the letter is not mapped.
     QString folder(QChar letter) const;
