@@ -8,5 +8,7 @@ function(talerzan_add_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALERZAN_BIN=${CMAKE_BINARY_DIR}/bin")
+    # One value per property: the discovery step splits a list value into separate arguments.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "TALERZAN_BIN=set:${CMAKE_BINARY_DIR}/bin")
 endfunction()
