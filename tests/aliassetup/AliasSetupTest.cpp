@@ -31,75 +31,34 @@ struct CommandLine {
 
 std::vector<CommandLine> commandLines() {
     const QString defaults = standardParams("\\talz\\dane_bar", "PARADOX");
+    // clang-format off
     return {
         {"no arguments", {}, "", "dane_bar", EngineAlias{"PARADOX", defaults}},
-        {"no arguments keep an existing alias",
-         {},
-         "dane_bar",
-         "dane_bar",
-         EngineAlias{"PARADOX", kOldParams}},
+        {"no arguments keep an existing alias", {}, "dane_bar", "dane_bar", EngineAlias{"PARADOX", kOldParams}},
         {"-dane_bar deletes first", {"-dane_bar"}, "dane_bar", "dane_bar", EngineAlias{"PARADOX", defaults}},
         {"-dane_bar without an alias", {"-dane_bar"}, "", "dane_bar", EngineAlias{"PARADOX", defaults}},
         {"- alone registers nothing", {"-"}, "dane_bar", "dane_bar", EngineAlias{"PARADOX", kOldParams}},
         {"- alone leaves no empty alias", {"-"}, "", "", std::nullopt},
         {"empty first argument", {""}, "", "", std::nullopt},
         {"empty first argument registers no dane_bar", {""}, "", "dane_bar", std::nullopt},
-        {"empty second argument",
-         {"dane_bar", ""},
-         "",
-         "dane_bar",
-         EngineAlias{"PARADOX", standardParams(toolFolder() + "/Data", "PARADOX")}},
-        {"standard in lower case",
-         {"a", "p", "standard"},
-         "",
-         "a",
-         EngineAlias{"PARADOX", standardParams("p", "standard")}},
-        {"dbase in lower case",
-         {"a", "p", "dbase"},
-         "",
-         "a",
-         EngineAlias{"dbase", standardParams("p", "dbase")}},
-        {"ASCIIDRV",
-         {"a", "p", "AsciiDrv"},
-         "",
-         "a",
-         EngineAlias{"AsciiDrv", standardParams("p", "AsciiDrv")}},
-        {"INTRBASE",
-         {"a", "srv:/db.gdb", "INTRBASE"},
-         "",
-         "a",
-         EngineAlias{"INTRBASE", "SERVER NAME:\"srv:/db.gdb\""}},
+        {"empty second argument", {"dane_bar", ""}, "", "dane_bar", EngineAlias{"PARADOX", standardParams(toolFolder() + "/Data", "PARADOX")}},
+        {"standard in lower case", {"a", "p", "standard"}, "", "a", EngineAlias{"PARADOX", standardParams("p", "standard")}},
+        {"dbase in lower case", {"a", "p", "dbase"}, "", "a", EngineAlias{"dbase", standardParams("p", "dbase")}},
+        {"ASCIIDRV", {"a", "p", "AsciiDrv"}, "", "a", EngineAlias{"AsciiDrv", standardParams("p", "AsciiDrv")}},
+        {"INTRBASE", {"a", "srv:/db.gdb", "INTRBASE"}, "", "a", EngineAlias{"INTRBASE", "SERVER NAME:\"srv:/db.gdb\""}},
         {"other driver", {"a", "baza", "ORACLE"}, "", "a", EngineAlias{"ORACLE", "DATABASE NAME:\"baza\""}},
         {"empty driver", {"a", "baza", ""}, "", "a", EngineAlias{"", "DATABASE NAME:\"baza\""}},
-        {"non-ASCII letter is no ASCII case",
-         {"a", "p", "ſtandard"},
-         "",
-         "a",
-         EngineAlias{"?tandard", "DATABASE NAME:\"p\""}},
-        {"path with a double quote",
-         {"a", "c:\\a\"b"},
-         "",
-         "a",
-         EngineAlias{"PARADOX", standardParams("c:\\a\"b", "PARADOX")}},
-        {"fourth argument",
-         {"a", "p", "PARADOX", "-x"},
-         "",
-         "a",
-         EngineAlias{"PARADOX", standardParams("p", "PARADOX")}},
-        {"Polish letters",
-         {"bazaŻółć", "c:\\dane\\źdźbło", "sterownikŁ"},
-         "",
-         "bazaŻółć",
-         EngineAlias{"sterownikŁ", "DATABASE NAME:\"c:\\dane\\źdźbło\""}},
-        {"Polish letters deleted first",
-         {"-bazaŻółć", "p"},
-         "bazaŻółć",
-         "bazaŻółć",
-         EngineAlias{"PARADOX", standardParams("p", "PARADOX")}},
+        {"non-ASCII letter is no ASCII case", {"a", "p", "ſtandard"}, "", "a", EngineAlias{"?tandard", "DATABASE NAME:\"p\""}},
+        {"path with a double quote", {"a", "c:\\a\"b"}, "", "a", EngineAlias{"PARADOX", standardParams("c:\\a\"b", "PARADOX")}},
+        {"fourth argument", {"a", "p", "PARADOX", "-x"}, "", "a", EngineAlias{"PARADOX", standardParams("p", "PARADOX")}},
+        {"Polish letters", {"bazaŻółć", "c:\\dane\\źdźbło", "sterownikŁ"}, "", "bazaŻółć", EngineAlias{"sterownikŁ", "DATABASE NAME:\"c:\\dane\\źdźbło\""}},
+        {"Polish letters deleted first", {"-bazaŻółć", "p"}, "bazaŻółć", "bazaŻółć", EngineAlias{"PARADOX", standardParams("p", "PARADOX")}},
     };
+    // clang-format on
 }
 
-class AliasSetupRun : public ::testing::TestWithParam<CommandLine> {
+// Each test works on an engine.ini of its own, which the tool inherits through the environment.
+class ConfigHome : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(configHome_.isValid());
@@ -113,8 +72,21 @@ protected:
         ASSERT_EQ(DbiExit(), DbiResultOk);
     }
 
+    // The tool must end normally, with code 0 and without a word on either stream.
+    static void runAliasSetup(const QStringList& arguments) {
+        QProcess tool;
+        tool.start(qEnvironmentVariable("TALERZAN_BIN") + "/AliasSetup", arguments);
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 0);
+        EXPECT_EQ(tool.readAllStandardOutput(), QByteArray());
+        EXPECT_EQ(tool.readAllStandardError(), QByteArray());
+    }
+
     QTemporaryDir configHome_;
 };
+
+class AliasSetupRun : public ConfigHome, public ::testing::WithParamInterface<CommandLine> {};
 
 void PrintTo(const CommandLine& c, std::ostream* os) {
     *os << c.title;
@@ -125,18 +97,8 @@ void PrintTo(const CommandLine& c, std::ostream* os) {
 TEST_P(AliasSetupRun, RegistersWhatTheCommandLineAsks) {
     const CommandLine& c = GetParam();
     if (!c.seededAlias.isEmpty())
-        seed(c.seededAlias);
-
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", configHome_.path());
-    tool.setProcessEnvironment(env);
-    tool.start(qEnvironmentVariable("TALERZAN_BIN") + "/AliasSetup", c.arguments);
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tool.exitCode(), 0);
-    EXPECT_EQ(tool.readAllStandardOutput(), QByteArray());
-    EXPECT_EQ(tool.readAllStandardError(), QByteArray());
+        ASSERT_NO_FATAL_FAILURE(seed(c.seededAlias));
+    ASSERT_NO_FATAL_FAILURE(runAliasSetup(c.arguments));
 
     const auto alias = findAlias(c.lookedUp);
     ASSERT_EQ(alias.has_value(), c.expected.has_value());
@@ -148,14 +110,9 @@ TEST_P(AliasSetupRun, RegistersWhatTheCommandLineAsks) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, AliasSetupRun, ::testing::ValuesIn(commandLines()));
 
-TEST(AliasSetup, PathWithAQuoteIsReadBackWhole) {
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-    QProcess tool;
-    tool.start(qEnvironmentVariable("TALERZAN_BIN") + "/AliasSetup", {"dane_bar", "c:\\a\"b\";x"});
-    ASSERT_TRUE(tool.waitForFinished(30000));
+TEST_F(ConfigHome, PathWithQuotesIsReadBackWhole) {
+    ASSERT_NO_FATAL_FAILURE(runAliasSetup({"dane_bar", "c:\\a\"b\";x"}));
     const auto alias = findAlias("dane_bar");
-    qunsetenv("XDG_CONFIG_HOME");
     ASSERT_TRUE(alias);
     EXPECT_EQ(alias->param("PATH"), "c:\\a\"b\";x");
     EXPECT_EQ(alias->param("DEFAULT DRIVER"), "PARADOX");
