@@ -96,8 +96,9 @@ void PrintTo(const CommandLine& c, std::ostream* os) {
 
 TEST_P(AliasSetupRun, RegistersWhatTheCommandLineAsks) {
     const CommandLine& c = GetParam();
-    if (!c.seededAlias.isEmpty())
+    if (!c.seededAlias.isEmpty()) {
         ASSERT_NO_FATAL_FAILURE(seed(c.seededAlias));
+    }
     ASSERT_NO_FATAL_FAILURE(runAliasSetup(c.arguments));
 
     const auto alias = findAlias(c.lookedUp);
