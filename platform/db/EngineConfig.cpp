@@ -1,6 +1,7 @@
 #include "platform/db/EngineConfig.h"
 
 #include "platform/os/CodePage.h"
+#include "platform/os/ConfigDir.h"
 
 #include <QDir>
 
@@ -61,10 +62,7 @@ std::optional<QString> EngineAlias::param(const QString& key) const {
 }
 
 QString engineConfigPath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/talerzan/engine.ini");
+    return tz::os::configDir() + QStringLiteral("/engine.ini");
 }
 
 EngineConfig::EngineConfig() : settings_(engineConfigPath(), QSettings::IniFormat) {}
