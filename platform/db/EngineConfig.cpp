@@ -3,8 +3,6 @@
 #include "platform/os/CodePage.h"
 #include "platform/os/ConfigDir.h"
 
-#include <QDir>
-
 namespace tz::db {
 namespace {
 
