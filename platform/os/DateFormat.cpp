@@ -37,9 +37,9 @@ QString monthField(qsizetype count, const QDate& date, const QLocale& locale) {
     case 2:
         return twoDigits(date.month());
     case 3:
-        return locale.monthName(date.month(), QLocale::ShortFormat);
+        return locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
     default:
-        return locale.monthName(date.month(), QLocale::LongFormat);
+        return locale.standaloneMonthName(date.month(), QLocale::LongFormat);
     }
 }
 

@@ -14,8 +14,8 @@ const QDate wednesday(2003, 5, 14);
 
 TEST_F(DateFormatTest, PatternsUnderPolishSettings) {
     usePolish();
-    EXPECT_EQ(tz::os::formatDate("d mmmm", wednesday), "14 maja");
-    EXPECT_EQ(tz::os::formatDate("d mmmm, yyyy", wednesday), "14 maja, 2003");
+    EXPECT_EQ(tz::os::formatDate("d mmmm", wednesday), "14 maj");
+    EXPECT_EQ(tz::os::formatDate("d mmmm, yyyy", wednesday), "14 maj, 2003");
     EXPECT_EQ(tz::os::formatDate("dddd", wednesday), QString::fromUtf8("środa"));
     EXPECT_EQ(tz::os::formatDate("yyyy\"-\"mm\"-\"dd", QDate(2004, 3, 1)), "2004-03-01");
     EXPECT_EQ(tz::os::formatDate("d.m.yy 'dd'", QDate(2004, 3, 1)), "1.3.04 dd");
