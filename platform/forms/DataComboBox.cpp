@@ -1,0 +1,49 @@
+#include "platform/forms/DataComboBox.h"
+
+#include <QKeyEvent>
+
+namespace tz::forms {
+
+DataComboBox::DataComboBox(QWidget* parent) : ComboBox(parent) {
+    link_.reset = [this] { showField(); };
+    link_.writePending = [this] {
+        if (tz::db::Field* f = field())
+            f->setAsString(text());
+    };
+    connect(this, &QComboBox::activated, this, [this] { link_.markModified(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { link_.markModified(); });
+}
+
+void DataComboBox::showField() {
+    const tz::db::Field* f = field();
+    setText(f ? fieldText(f->value()) : QString());
+}
+
+void DataComboBox::keyPressEvent(QKeyEvent* event) {
+    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool choosing = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                          event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if (typing || choosing) {
+        bool allowed = false;
+        guarded([&] { allowed = link_.beginChange(); });
+        if (!allowed) {
+            event->accept();
+            return;
+        }
+    }
+    ComboBox::keyPressEvent(event);
+}
+
+void DataComboBox::showPopup() {
+    bool allowed = false;
+    guarded([&] { allowed = link_.beginChange(); });
+    if (allowed)
+        ComboBox::showPopup();
+}
+
+void DataComboBox::focusOutEvent(QFocusEvent* event) {
+    guarded([&] { link_.commit(); });
+    ComboBox::focusOutEvent(event);
+}
+
+} // namespace tz::forms
