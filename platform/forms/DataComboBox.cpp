@@ -8,7 +8,7 @@ DataComboBox::DataComboBox(QWidget* parent) : ComboBox(parent) {
     link_.reset = [this] { showField(); };
     link_.writePending = [this] {
         if (tz::db::Field* f = field())
-            f->setAsString(text());
+            storeText(*f, text());
     };
     connect(this, &QComboBox::activated, this, [this] { link_.markModified(); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { link_.markModified(); });

@@ -11,7 +11,7 @@ DataEdit::DataEdit(QWidget* parent) : Edit(parent) {
     link_.reset = [this] { showField(); };
     link_.writePending = [this] {
         if (tz::db::Field* f = field())
-            f->setAsString(text());
+            storeText(*f, text());
     };
     connect(this, &QLineEdit::textEdited, this, [this] { link_.markModified(); });
 }

@@ -146,7 +146,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
             return;
         tz::db::Field& f = t->field(fi);
         if (value.toString() != fieldText(f.value()))
-            f.setAsString(value.toString());
+            storeText(f, value.toString());
     });
 }
 

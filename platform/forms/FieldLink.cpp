@@ -1,8 +1,12 @@
 #include "platform/forms/FieldLink.h"
 
 #include "platform/db/Table.h"
+#include "platform/os/DateFormat.h"
+#include "platform/os/Errors.h"
+#include "platform/os/NumberFormat.h"
+#include "platform/os/RegionalLocale.h"
 
-#include <QLocale>
+#include <cmath>
 
 namespace tz::forms {
 
@@ -63,17 +67,46 @@ int formatDecimals(const QString& format) {
 }
 } // namespace
 
+void storeText(tz::db::Field& field, const QString& text) {
+    using tz::db::FieldType;
+    if (text.trimmed().isEmpty() && field.dataType() != FieldType::Alpha &&
+        field.dataType() != FieldType::Memo) {
+        field.clear();
+        return;
+    }
+    switch (field.dataType()) {
+    case FieldType::Number:
+        field.setAsFloat(tz::os::readNumber(text));
+        return;
+    case FieldType::Integer: {
+        bool ok = false;
+        const int number = text.trimmed().toInt(&ok);
+        if (!ok)
+            throw tz::os::ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        field.setAsInteger(number);
+        return;
+    }
+    case FieldType::Date:
+        field.setValue(tz::db::Value::date(tz::os::readShortDate(text)));
+        return;
+    default:
+        field.setAsString(text);
+    }
+}
+
 QString fieldText(const tz::db::Value& value, const QString& displayFormat) {
     using tz::db::ValueType;
     if (value.isNull())
         return {};
     const bool number = value.type() == ValueType::Integer || value.type() == ValueType::Double;
     const int decimals = formatDecimals(displayFormat);
-    const QString point = QLocale().decimalPoint();
     if (number && decimals >= 0)
-        return QString::number(value.toDouble(), 'f', decimals).replace(u'.', point);
+        return QString::number(value.toDouble(), 'f', decimals)
+            .replace(u'.', tz::os::regionalLocale().decimalPoint());
     if (value.type() == ValueType::Double)
-        return value.toString().replace(u'.', point);
+        return tz::os::formatGeneral(value.toDouble());
+    if (value.type() == ValueType::Date && value.toDayNumber() == std::floor(value.toDayNumber()))
+        return tz::os::formatShortDate(value.toDate());
     return value.toString();
 }
 

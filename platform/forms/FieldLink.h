@@ -45,6 +45,10 @@ private:
     bool writing_ = false;
 };
 
+// Writes a typed text into a field: numbers and dates are read with the regional settings, an
+// empty text clears the field; a text that is no number or date raises the conversion error.
+void storeText(tz::db::Field& field, const QString& text);
+
 // The text a field shows: empty for null, numbers through an optional "0.00"-style display format
 // with the regional decimal separator.
 QString fieldText(const tz::db::Value& value, const QString& displayFormat = QString());
