@@ -251,10 +251,9 @@ void Table::rebuildView(bool keepPosition) {
 }
 
 void Table::syncView() {
+    // other cursors of this process are seen at every move; other programs at open and refresh
     if (!active())
         return;
-    if (!m_store->inTransaction())
-        m_store->checkExternalChange();
     if (m_view->generation != m_store->generation())
         rebuildView(true);
 }

@@ -156,10 +156,6 @@ void TableStore::openFile() {
         m_lockFd = -1;
         throw fileInUse(m_path);
     }
-    struct stat st {};
-    ::fstat(m_lockFd, &st);
-    m_inode = st.st_ino;
-    m_device = st.st_dev;
     const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = sqliteMessage(m_db);
@@ -171,10 +167,7 @@ void TableStore::openFile() {
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
         loadSchema();
-        sqlite3_stmt* st2 = statement(QStringLiteral("PRAGMA data_version"));
-        if (sqlite3_step(st2) == SQLITE_ROW)
-            m_dataVersion = sqlite3_column_int(st2, 0);
-        sqlite3_reset(st2);
+        m_stamp = currentStamp();
     } catch (...) {
         closeFile();
         throw;
@@ -298,6 +291,7 @@ void TableStore::commit() {
         check(rc, QStringLiteral("Saving the table"));
     }
     m_inTransaction = false;
+    m_stamp = currentStamp();
 }
 
 void TableStore::commitAll() {
@@ -306,31 +300,26 @@ void TableStore::commitAll() {
             store->commit();
 }
 
+TableStore::FileStamp TableStore::currentStamp() const {
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+        throw missingFile(m_path);
+    return FileStamp{static_cast<unsigned long long>(st.st_ino), static_cast<unsigned long long>(st.st_dev),
+                     static_cast<unsigned long long>(st.st_size),
+                     static_cast<unsigned long long>(st.st_mtim.tv_sec) * 1000000000ull +
+                         static_cast<unsigned long long>(st.st_mtim.tv_nsec)};
+}
+
 void TableStore::checkExternalChange() {
     if (m_inTransaction)
         return;
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(m_path);
-    if (::stat(native.constData(), &st) != 0)
-        throw missingFile(m_path);
-    if (static_cast<unsigned long long>(st.st_ino) != m_inode ||
-        static_cast<unsigned long long>(st.st_dev) != m_device) {
-        // the file was replaced: the old descriptors point at a file nobody sees any more
-        closeFile();
-        openFile();
-        changed();
+    // Anything that touched the file since our last commit (another program, or a copy written over it,
+    // which SQLite's change counter may not reveal) makes us read it afresh through a new connection.
+    if (currentStamp() == m_stamp)
         return;
-    }
-    sqlite3_stmt* v = statement(QStringLiteral("PRAGMA data_version"));
-    int version = m_dataVersion;
-    if (sqlite3_step(v) == SQLITE_ROW)
-        version = sqlite3_column_int(v, 0);
-    sqlite3_reset(v);
-    if (version != m_dataVersion) {
-        m_dataVersion = version;
-        loadSchema();
-        changed();
-    }
+    closeFile();
+    openFile();
+    changed();
 }
 
 void TableStore::bind(sqlite3_stmt* st, int index, const Value& v, FieldType type) {

@@ -60,8 +60,12 @@ private:
     bool m_exclusive;
     int m_lockFd = -1;
     sqlite3* m_db = nullptr;
-    unsigned long long m_inode = 0, m_device = 0;
-    int m_dataVersion = 0;
+    struct FileStamp {
+        unsigned long long inode = 0, device = 0, size = 0, mtimeNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp currentStamp() const;
+    FileStamp m_stamp;
     FieldDefs m_fields;
     int m_autoInc = -1;
     QString m_table, m_columns;
