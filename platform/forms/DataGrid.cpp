@@ -175,6 +175,13 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         QChar typed = event->text().at(0);
         if (!onKeyPress(this, typed) || typed.isNull())
             return;
+        // Typing into an empty grid starts the table's first row, which the editor then takes.
+        if (typed.isPrint() && model_->rowCount() == 0 && model_->table() && !isReadOnly()) {
+            bool started = false;
+            guarded([&] { started = model_->beginEdit(); });
+            if (!started)
+                return;
+        }
     }
     QTableView::keyPressEvent(event);
 }
