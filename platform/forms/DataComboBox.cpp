@@ -6,10 +6,7 @@ namespace tz::forms {
 
 DataComboBox::DataComboBox(QWidget* parent) : ComboBox(parent) {
     link_.reset = [this] { showField(); };
-    link_.writePending = [this] {
-        if (tz::db::Field* f = field())
-            storeText(*f, text());
-    };
+    link_.writeText([this] { return text(); });
     connect(this, &QComboBox::activated, this, [this] { link_.markModified(); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { link_.markModified(); });
 }
@@ -24,9 +21,7 @@ void DataComboBox::keyPressEvent(QKeyEvent* event) {
     const bool choosing = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
                           event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     if (typing || choosing) {
-        bool allowed = false;
-        guarded([&] { allowed = link_.beginChange(); });
-        if (!allowed) {
+        if (!link_.beginUserChange()) {
             event->accept();
             return;
         }
@@ -35,9 +30,7 @@ void DataComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DataComboBox::showPopup() {
-    bool allowed = false;
-    guarded([&] { allowed = link_.beginChange(); });
-    if (allowed)
+    if (link_.beginUserChange())
         ComboBox::showPopup();
 }
 

@@ -9,10 +9,7 @@ namespace tz::forms {
 
 DataEdit::DataEdit(QWidget* parent) : Edit(parent) {
     link_.reset = [this] { showField(); };
-    link_.writePending = [this] {
-        if (tz::db::Field* f = field())
-            storeText(*f, text());
-    };
+    link_.writeText([this] { return text(); });
     connect(this, &QLineEdit::textEdited, this, [this] { link_.markModified(); });
 }
 
@@ -47,9 +44,7 @@ bool DataEdit::changesText(const QKeyEvent* event) const {
 
 void DataEdit::keyPressEvent(QKeyEvent* event) {
     if (changesText(event)) {
-        bool allowed = false;
-        guarded([&] { allowed = link_.beginChange(); });
-        if (!allowed) {
+        if (!link_.beginUserChange()) {
             event->accept();
             return;
         }

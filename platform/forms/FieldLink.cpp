@@ -1,6 +1,7 @@
 #include "platform/forms/FieldLink.h"
 
 #include "platform/db/Table.h"
+#include "platform/forms/Guard.h"
 #include "platform/os/DateFormat.h"
 #include "platform/os/Errors.h"
 #include "platform/os/NumberFormat.h"
@@ -26,6 +27,19 @@ bool FieldLink::beginChange() {
     if (readOnly_ || !field())
         return false;
     return edit();
+}
+
+bool FieldLink::beginUserChange() {
+    bool allowed = false;
+    guarded([&] { allowed = beginChange(); });
+    return allowed;
+}
+
+void FieldLink::writeText(std::function<QString()> text) {
+    writePending = [this, text = std::move(text)] {
+        if (tz::db::Field* f = field())
+            storeText(*f, text());
+    };
 }
 
 void FieldLink::commit() {

@@ -23,6 +23,10 @@ public:
 
     // Starts editing before a change by the user; false when the change must be refused.
     bool beginChange();
+    // The same as an action of its own: an engine error is shown and refuses the change.
+    bool beginUserChange();
+    // The control's text is what goes into the field.
+    void writeText(std::function<QString()> text);
     void markModified() { modified_ = true; }
     bool modified() const { return modified_; }
     // Writes a pending edit now (leaving the control).
