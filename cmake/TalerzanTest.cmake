@@ -1,11 +1,16 @@
-# talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...])
+# talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [OWN_MAIN])
 # One GoogleTest executable registered with ctest; widget tests run offscreen. ENV adds variables
-# to the tests' environment.
+# to the tests' environment. OWN_MAIN: the sources bring their own main (widget tests that create
+# a QApplication).
 include(GoogleTest)
 function(talerzan_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(T_OWN_MAIN)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   # The environment is set by a script that ctest reads after the discovered tests: a list given
