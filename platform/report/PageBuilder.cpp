@@ -64,7 +64,8 @@ void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContex
         PageOp op;
         op.kind = PageOp::Kind::Text;
         op.rect = QRectF(box.left(), box.top() + piece.top, box.width(), piece.height);
-        op.clip = box;
+        if (piece.top + piece.height > box.height() || piece.width > box.width())
+            op.clip = box;
         op.font = font;
         op.text = piece.text;
         op.alignment = item.alignment();

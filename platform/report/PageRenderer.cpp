@@ -51,21 +51,26 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     QPen pen(Qt::black, 0.2 * scale);
     pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    const FontSpec* currentFont = nullptr;
     for (const PageOp& op : page.ops) {
         switch (op.kind) {
         case PageOp::Kind::Fill:
             painter.fillRect(px(op.rect), Qt::white);
             break;
         case PageOp::Kind::Line:
-            painter.setPen(pen);
             painter.drawLine(QLineF(op.line.p1() * scale, op.line.p2() * scale));
             break;
         case PageOp::Kind::Text:
-            painter.setClipRect(px(op.clip));
-            painter.setFont(toQFont(op.font));
-            painter.setPen(Qt::black);
+            if (!currentFont || !(*currentFont == op.font)) {
+                painter.setFont(toQFont(op.font));
+                currentFont = &op.font;
+            }
+            if (!op.clip.isNull())
+                painter.setClipRect(px(op.clip));
             painter.drawText(px(op.rect), int(toQt(op.alignment) | Qt::AlignTop | Qt::TextDontClip), op.text);
-            painter.setClipping(false);
+            if (!op.clip.isNull())
+                painter.setClipping(false);
             break;
         }
     }

@@ -40,8 +40,9 @@ TextLines breakText(const QString& text, const FontSpec& font, double width) {
         QString piece = flowing.mid(line.textStart(), line.textLength());
         while (!piece.isEmpty() && (piece.back().isSpace() || piece.back() == QChar::LineSeparator))
             piece.chop(1);
-        result.naturalWidth = std::max(result.naturalWidth, line.naturalTextWidth() * mmPerPixel);
-        result.lines.push_back({piece, top, height});
+        const double lineWidth = line.naturalTextWidth() * mmPerPixel;
+        result.naturalWidth = std::max(result.naturalWidth, lineWidth);
+        result.lines.push_back({piece, top, height, lineWidth});
         top += height;
     }
     layout.endLayout();

@@ -138,7 +138,7 @@ TEST_F(PolishLocale, FieldTextsFollowTheirKind) {
         const double top = 10 + list::headerHeight + (row - 1) * list::detailHeight + list::detailTop;
         QStringList found;
         for (const PageOp* op : texts(page))
-            if (op->clip.top() == top && op->clip.left() == 10 + list::column(field).x)
+            if (op->rect.top() == top && op->rect.left() == 10 + list::column(field).x)
                 found << op->text;
         return found.join('|');
     };
