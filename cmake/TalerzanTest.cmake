@@ -1,16 +1,24 @@
-# talerzan_add_test(NAME name SOURCES ... LIBS ... [OWN_MAIN])
-# One GoogleTest executable registered with ctest; widget tests run offscreen. OWN_MAIN: the sources bring
-# their main (to create a QApplication first), so gtest_main is not linked.
+# talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [OWN_MAIN])
+# One GoogleTest executable registered with ctest; widget tests run offscreen. ENV adds variables
+# to the tests' environment. OWN_MAIN: the sources bring their own main (widget tests that create a
+# QApplication), so gtest_main is not linked.
 include(GoogleTest)
 function(talerzan_add_test)
-  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
   if(NOT T_OWN_MAIN)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALERZAN_BIN=${CMAKE_BINARY_DIR}/bin")
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  # The environment is set by a script that ctest reads after the discovered tests: a list given
+  # through gtest_discover_tests(PROPERTIES) loses every entry after the first.
+  set(environment QT_QPA_PLATFORM=offscreen TALERZAN_BIN=${CMAKE_BINARY_DIR}/bin ${T_ENV})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
+  file(WRITE ${script}
+    "if(${T_NAME}_TESTS)\n"
+    "  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

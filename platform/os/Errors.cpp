@@ -1,0 +1,53 @@
+#include "platform/os/Errors.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace tz::os {
+
+namespace {
+
+QString ioMessage(int code, const QString& path) {
+    return QStringLiteral("I/O error %1: %2: %3")
+        .arg(code)
+        .arg(path, QString::fromLocal8Bit(std::strerror(code)));
+}
+
+} // namespace
+
+IoError::IoError(int code, const QString& path) : Error(ioMessage(code, path)), code_(code) {}
+
+IoErrorKind IoError::kind() const {
+    switch (code_) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return IoErrorKind::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+        return IoErrorKind::NotFound;
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+        return IoErrorKind::InUse;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return IoErrorKind::NoRights;
+    case ENOMEDIUM:
+    case ENXIO:
+    case ENODEV:
+        return IoErrorKind::NotReady;
+    default:
+        return IoErrorKind::Other;
+    }
+}
+
+DriveNotReadyError::DriveNotReadyError(QChar letter)
+    : IoError(ENOMEDIUM, QString(letter) + QLatin1Char(':')) {}
+
+void throwIoError(const QString& path) {
+    throw IoError(errno, path);
+}
+
+} // namespace tz::os

@@ -1,0 +1,121 @@
+#include "platform/os/Files.h"
+
+#include "platform/os/DosPath.h"
+#include "platform/os/Errors.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tz::os {
+
+namespace {
+
+QByteArray hostName(const QString& dosPath) {
+    return QFile::encodeName(resolveHostPath(dosPath));
+}
+
+int openOrThrow(const QString& dosPath, int flags) {
+    const int fd = ::open(hostName(dosPath).constData(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throwIoError(dosPath);
+    return fd;
+}
+
+} // namespace
+
+bool createFolder(const QString& dosPath) {
+    try {
+        return ::mkdir(hostName(dosPath).constData(), 0777) == 0;
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
+bool deleteFile(const QString& dosPath) {
+    try {
+        const QByteArray name = hostName(dosPath);
+        struct stat info {};
+        if (::lstat(name.constData(), &info) != 0 || S_ISDIR(info.st_mode) || (info.st_mode & S_IWUSR) == 0)
+            return false;
+        return ::unlink(name.constData()) == 0;
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
+File File::openRead(const QString& dosPath) {
+    return File(openOrThrow(dosPath, O_RDONLY), dosPath);
+}
+
+File File::create(const QString& dosPath) {
+    return File(openOrThrow(dosPath, O_WRONLY | O_CREAT | O_TRUNC), dosPath);
+}
+
+File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        release();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+File::~File() {
+    release();
+}
+
+void File::release() noexcept {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+qint64 File::size() const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        throwIoError(path_);
+    return info.st_size;
+}
+
+qint64 File::read(char* buffer, qint64 maxBytes) {
+    for (;;) {
+        const ssize_t count = ::read(fd_, buffer, static_cast<size_t>(maxBytes));
+        if (count >= 0)
+            return count;
+        if (errno != EINTR)
+            throwIoError(path_);
+    }
+}
+
+qint64 File::write(const char* buffer, qint64 bytes) {
+    qint64 written = 0;
+    while (written < bytes) {
+        const ssize_t count = ::write(fd_, buffer + written, static_cast<size_t>(bytes - written));
+        if (count > 0) {
+            written += count;
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (written > 0)
+            break;
+        if (count == 0)
+            errno = ENOSPC;
+        throwIoError(path_);
+    }
+    return written;
+}
+
+void File::close() {
+    const int fd = std::exchange(fd_, -1);
+    if (fd >= 0 && ::close(fd) != 0)
+        throwIoError(path_);
+}
+
+} // namespace tz::os
