@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace tz::db {
+
+// Every failure of the table engine the program may see; the message names what is concerned.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Codes carried by EngineError and returned by the Dbi calls.
+enum ErrorCode {
+    ErrNone = 0,
+    ErrNoSuchTable = 10024,
+    ErrNoSuchIndex = 10022,
+    ErrNoSuchFolder = 10245,
+    ErrUnknownAlias = 10048,
+    ErrFileLocked = 10243,
+    ErrNotActive = 10499,
+    ErrNotEditing = 10495,
+    ErrEmptyTable = 10496,
+    ErrNoSuchField = 10498,
+    ErrRecordNotFound = 8710,
+    ErrTableExists = 13057,
+    ErrIo = 8451,
+};
+
+// A failure reported by an engine call (the Dbi functions and the file layer), with its code.
+class EngineError : public DatabaseError {
+public:
+    EngineError(int code, const QString& message) : DatabaseError(message), m_code(code) {}
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// Reading a value as a type it cannot be turned into.
+class VariantError : public std::runtime_error {
+public:
+    VariantError() : std::runtime_error(text()) {}
+    static const char* text() { return "Invalid variant type conversion"; }
+    QString message() const { return QString::fromLatin1(text()); }
+};
+
+// The silent exception: ends the current action without any message.
+class Abort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+} // namespace tz::db

@@ -1,0 +1,763 @@
+#include "platform/db/Table.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/db/TableStore.h"
+#include "platform/db/TableView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tz::db {
+
+using Event = DataSource::Event;
+
+// Makes the detail follow its master's moves while the master is open.
+class Table::MasterLink : public DataLink {
+public:
+    explicit MasterLink(Table& detail) : m_detail(detail) {}
+    void activeChanged() override { m_detail.masterChanged(); }
+    void dataSetChanged() override { m_detail.masterChanged(); }
+    void dataSetScrolled() override { m_detail.masterChanged(); }
+
+private:
+    Table& m_detail;
+};
+
+Table::Table(QObject* parent) : QObject(parent), m_view(std::make_unique<TableView>()) {}
+
+Table::~Table() {
+    try {
+        close();
+    } catch (...) {
+        // destruction cannot report; the journal keeps the file whole
+    }
+    m_masterLink.reset();
+    for (DataSource* s : QList<DataSource*>(m_sources))
+        s->setDataSet(nullptr);
+}
+
+QString Table::describe() const {
+    return m_filePath.isEmpty() ? m_tableName : m_filePath;
+}
+
+void Table::requireActive() const {
+    if (!active())
+        throw DatabaseError(
+            QStringLiteral("Cannot perform this operation on a closed dataset.\nTable: %1").arg(describe()));
+}
+
+void Table::requireEditing() const {
+    requireActive();
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        throw EngineError(ErrNotEditing,
+                          QStringLiteral("Table is not in edit or insert mode.\nTable: %1").arg(describe()));
+}
+
+void Table::setDatabaseName(const QString& name) {
+    if (active())
+        throw DatabaseError(
+            QStringLiteral("Cannot change the database of an open table.\nTable: %1").arg(describe()));
+    m_databaseName = name;
+}
+
+void Table::setTableName(const QString& name) {
+    if (active())
+        throw DatabaseError(
+            QStringLiteral("Cannot change the name of an open table.\nTable: %1").arg(describe()));
+    m_tableName = name;
+}
+
+void Table::setExclusive(bool on) {
+    if (active())
+        throw DatabaseError(
+            QStringLiteral("Cannot change the exclusive flag of an open table.\nTable: %1").arg(describe()));
+    m_exclusive = on;
+}
+
+void Table::setIndexName(const QString& name) {
+    if (active()) {
+        checkBrowseMode();
+        if (!m_store->indexColumns(name))
+            throw EngineError(
+                ErrNoSuchIndex,
+                QStringLiteral("Index does not exist.\nIndex: %1\nTable: %2").arg(name, describe()));
+    }
+    m_indexName = name;
+    if (active()) {
+        rebuildView(true);
+        dataEvent(int(Event::DataSetChanged));
+    }
+}
+
+void Table::setFiltered(bool on) {
+    if (on == m_filtered)
+        return;
+    if (active())
+        checkBrowseMode();
+    m_filtered = on;
+    if (active()) {
+        rebuildView(false);
+        dataEvent(int(Event::DataSetChanged));
+    }
+}
+
+void Table::setMasterSource(DataSource* source) {
+    if (masterSource() == source)
+        return;
+    if (!source) {
+        m_masterLink.reset();
+    } else {
+        if (source->dataSet() == this)
+            throw DatabaseError(
+                QStringLiteral("A table cannot be its own master.\nTable: %1").arg(describe()));
+        m_masterLink = std::make_unique<MasterLink>(*this);
+        m_masterLink->setDataSource(source);
+    }
+    masterChanged();
+}
+
+DataSource* Table::masterSource() const {
+    return m_masterLink ? m_masterLink->dataSource() : nullptr;
+}
+
+void Table::setMasterFields(const QString& fields) {
+    if (fields == m_masterFields)
+        return;
+    m_masterFields = fields;
+    masterChanged();
+}
+
+void Table::createTable() {
+    if (active())
+        throw DatabaseError(QStringLiteral("Cannot create an open table.\nTable: %1").arg(describe()));
+    const QString path = resolveTableFile(m_databaseName, m_tableName);
+    TableStore::create(path, m_fieldDefs, m_indexDefs);
+}
+
+void Table::buildFields() {
+    const FieldDefs& defs = m_store->fields();
+    bool same = static_cast<int>(m_fields.size()) == defs.size();
+    for (int i = 0; same && i < defs.size(); ++i)
+        same = m_fields[i]->fieldName() == defs[i].name && m_fields[i]->dataType() == defs[i].type &&
+               m_fields[i]->size() == defs[i].size;
+    // field objects outlive a close and reopen when the layout stays, as persistent fields do
+    if (same)
+        return;
+    m_fields.clear();
+    for (int i = 0; i < defs.size(); ++i)
+        m_fields.push_back(std::make_unique<Field>(*this, i, defs[i]));
+}
+
+void Table::open() {
+    if (active())
+        return;
+    fire(m_events.beforeOpen);
+    m_filePath = resolveTableFile(m_databaseName, m_tableName);
+    m_dbHandle.folder = resolveDatabaseFolder(m_databaseName);
+    auto store = TableStore::acquire(m_filePath, m_exclusive);
+    if (!store->indexColumns(m_indexName))
+        throw EngineError(
+            ErrNoSuchIndex,
+            QStringLiteral("Index does not exist.\nIndex: %1\nTable: %2").arg(m_indexName, m_filePath));
+    m_store = std::move(store);
+    buildFields();
+    m_state = DataSetState::Browse;
+    m_modified = false;
+    try {
+        rebuildView(false);
+    } catch (...) {
+        m_state = DataSetState::Inactive;
+        m_store.reset();
+        throw;
+    }
+    dataEvent(int(Event::ActiveChanged));
+    fire(m_events.afterOpen);
+}
+
+void Table::close() {
+    if (!active())
+        return;
+    fire(m_events.beforeClose);
+    // a row still being edited is discarded, as the dataset does on closing
+    m_state = DataSetState::Inactive;
+    m_modified = false;
+    m_view->rows.clear();
+    m_position = -1;
+    m_eof = m_bof = true;
+    auto store = std::move(m_store);
+    dataEvent(int(Event::ActiveChanged));
+    store->commit();
+    store.reset();
+    fire(m_events.afterClose);
+}
+
+void Table::setActive(bool on) {
+    on ? open() : close();
+}
+
+QList<Value> Table::masterValues(QStringList& detailColumns) const {
+    detailColumns.clear();
+    Table* master = masterSource() ? masterSource()->dataSet() : nullptr;
+    if (!master || !master->active() || m_masterFields.isEmpty())
+        return {};
+    const QStringList names = m_masterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList keys = m_store->indexColumns(m_indexName).value_or(QStringList());
+    if (keys.size() < names.size())
+        throw DatabaseError(
+            QStringLiteral("The index does not suit the master fields %1.\nIndex: %2\nTable: %3")
+                .arg(m_masterFields, m_indexName.isEmpty() ? QStringLiteral("primary") : m_indexName,
+                     describe()));
+    QList<Value> values;
+    for (int i = 0; i < names.size(); ++i) {
+        detailColumns << keys[i];
+        values << master->fieldByName(names[i].trimmed()).value();
+    }
+    return values;
+}
+
+void Table::rebuildView(bool keepPosition) {
+    const qint64 keep = keepPosition ? rowIdAt(m_position) : 0;
+    const int oldPosition = m_position;
+    ViewQuery q;
+    q.orderColumns = m_store->indexColumns(m_indexName).value_or(QStringList());
+    q.linkValues = masterValues(q.linkColumns);
+    TableView::Judge judge;
+    if (m_filtered && m_filter)
+        judge = [this](sqlite3_stmt* row) {
+            bool accept = true;
+            m_judging = row;
+            try {
+                m_filter(*this, accept);
+            } catch (...) {
+                m_judging = nullptr;
+                throw;
+            }
+            m_judging = nullptr;
+            return accept;
+        };
+    m_view->build(*m_store, q, judge);
+    const int size = static_cast<int>(m_view->rows.size());
+    int position = size > 0 ? 0 : -1;
+    if (keepPosition && size > 0) {
+        const int found = keep ? m_view->find(keep) : -1;
+        position = found >= 0 ? found : std::clamp(oldPosition, 0, size - 1);
+    }
+    m_position = position;
+    m_bof = !keepPosition || size == 0;
+    m_eof = size == 0;
+    loadCurrent();
+}
+
+void Table::syncView() {
+    if (!active())
+        return;
+    if (!m_store->inTransaction())
+        m_store->checkExternalChange();
+    if (m_view->generation != m_store->generation())
+        rebuildView(true);
+}
+
+qint64 Table::rowIdAt(int position) const {
+    if (position < 0 || position >= static_cast<int>(m_view->rows.size()))
+        return 0;
+    return m_view->rows[position];
+}
+
+void Table::loadCurrent() {
+    m_changed.assign(m_store->fields().size(), false);
+    if (m_position >= 0 && m_view->read(*m_store, rowIdAt(m_position), m_buffer))
+        return;
+    m_buffer.assign(m_store->fields().size(), Value());
+}
+
+void Table::fire(const DataSetEvent& event) {
+    if (event)
+        event(*this);
+}
+
+void Table::scrollTo(int position, bool markBof, bool markEof) {
+    fire(m_events.beforeScroll);
+    m_position = position;
+    m_bof = markBof;
+    m_eof = markEof;
+    loadCurrent();
+    fire(m_events.afterScroll);
+    dataEvent(int(Event::Scrolled));
+}
+
+void Table::checkBrowseMode() {
+    requireActive();
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
+        dataEvent(int(Event::UpdateData));
+        if (m_modified)
+            post();
+        else
+            cancel();
+    }
+}
+
+void Table::first() {
+    checkBrowseMode();
+    syncView();
+    const bool empty = m_view->rows.empty();
+    scrollTo(empty ? -1 : 0, true, empty);
+}
+
+void Table::last() {
+    checkBrowseMode();
+    syncView();
+    const int size = static_cast<int>(m_view->rows.size());
+    scrollTo(size - 1, size == 0, true);
+}
+
+void Table::next() {
+    checkBrowseMode();
+    syncView();
+    if (m_position + 1 < static_cast<int>(m_view->rows.size()))
+        scrollTo(m_position + 1, false, false);
+    else
+        m_eof = true;
+}
+
+void Table::prior() {
+    checkBrowseMode();
+    syncView();
+    if (m_position > 0)
+        scrollTo(m_position - 1, false, false);
+    else
+        m_bof = true;
+}
+
+int Table::moveBy(int distance) {
+    checkBrowseMode();
+    syncView();
+    const int size = static_cast<int>(m_view->rows.size());
+    if (size == 0) {
+        m_eof = m_bof = true;
+        return 0;
+    }
+    const int target = std::clamp(m_position + distance, 0, size - 1);
+    const int moved = target - m_position;
+    if (moved != 0)
+        scrollTo(target, false, false);
+    if (m_position + distance >= size)
+        m_eof = true;
+    if (m_position + distance < 0)
+        m_bof = true;
+    return moved;
+}
+
+bool Table::isEmpty() const {
+    requireActive();
+    return m_view->rows.empty() && m_state != DataSetState::Insert;
+}
+
+void Table::refresh() {
+    checkBrowseMode();
+    m_store->checkExternalChange();
+    rebuildView(true);
+    dataEvent(int(Event::DataSetChanged));
+}
+
+void Table::edit() {
+    requireActive();
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        return;
+    syncView();
+    if (m_view->rows.empty()) {
+        insert();
+        return;
+    }
+    fire(m_events.beforeEdit);
+    loadCurrent();
+    m_state = DataSetState::Edit;
+    m_modified = false;
+    dataEvent(int(Event::StateChanged));
+    fire(m_events.afterEdit);
+}
+
+void Table::startNewRow(bool atEnd) {
+    checkBrowseMode();
+    syncView();
+    fire(m_events.beforeInsert);
+    const int size = static_cast<int>(m_view->rows.size());
+    m_insertAt = atEnd ? size : std::max(m_position, 0);
+    m_buffer.assign(m_store->fields().size(), Value());
+    m_changed.assign(m_store->fields().size(), false);
+    m_state = DataSetState::Insert;
+    m_modified = false;
+    m_bof = m_eof = false;
+    dataEvent(int(Event::StateChanged));
+    dataEvent(int(Event::DataSetChanged));
+    fire(m_events.afterInsert);
+}
+
+void Table::insert() {
+    startNewRow(false);
+}
+
+void Table::append() {
+    startNewRow(true);
+}
+
+void Table::post() {
+    requireEditing();
+    dataEvent(int(Event::UpdateData));
+    fire(m_events.beforePost);
+    // the before-post handler may have cancelled the row: then nothing is stored
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    const FieldDefs& defs = m_store->fields();
+    for (int i = 0; i < defs.size(); ++i)
+        if (defs[i].required && defs[i].type != FieldType::AutoInc && m_buffer[i].isNull())
+            throw DatabaseError(
+                QStringLiteral("Field '%1' must have a value.\nTable: %2").arg(defs[i].name, describe()));
+
+    const bool upToDate = m_view->generation == m_store->generation();
+    if (m_state == DataSetState::Insert) {
+        QStringList cols, marks;
+        for (int i = 0; i < defs.size(); ++i)
+            if (i != m_store->autoIncField()) {
+                cols << TableStore::quote(defs[i].name);
+                marks << QStringLiteral("?%1").arg(cols.size());
+            }
+        m_store->beginWrite();
+        sqlite3_stmt* st = m_store->statement(
+            QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+                .arg(m_store->quotedTable(), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+        int n = 0;
+        for (int i = 0; i < defs.size(); ++i)
+            if (i != m_store->autoIncField())
+                TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE)
+            throw EngineError(ErrIo, QStringLiteral("Cannot store the row: %1\nTable: %2")
+                                         .arg(QString::fromUtf8(sqlite3_errmsg(m_store->db())), describe()));
+        const qint64 rowId = sqlite3_last_insert_rowid(m_store->db());
+        m_store->changed();
+        if (upToDate) {
+            m_view->rows.insert(m_view->rows.begin() + m_insertAt, rowId);
+            m_view->generation = m_store->generation();
+        }
+        m_position = upToDate ? m_insertAt : m_position;
+        if (m_store->autoIncField() >= 0)
+            m_buffer[m_store->autoIncField()] = Value(static_cast<int>(rowId));
+    } else if (m_modified) {
+        QStringList sets;
+        for (int i = 0; i < defs.size(); ++i)
+            if (m_changed[i])
+                sets << TableStore::quote(defs[i].name) + QStringLiteral("=?%1").arg(sets.size() + 1);
+        m_store->beginWrite();
+        sqlite3_stmt* st = m_store->statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?%3")
+                                                  .arg(m_store->quotedTable(), sets.join(QLatin1Char(',')))
+                                                  .arg(sets.size() + 1));
+        int n = 0;
+        for (int i = 0; i < defs.size(); ++i)
+            if (m_changed[i])
+                TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
+        sqlite3_bind_int64(st, n + 1, rowIdAt(m_position));
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE)
+            throw EngineError(ErrIo, QStringLiteral("Cannot store the row: %1\nTable: %2")
+                                         .arg(QString::fromUtf8(sqlite3_errmsg(m_store->db())), describe()));
+        m_view->forget(rowIdAt(m_position));
+        m_store->changed();
+        if (upToDate)
+            m_view->generation = m_store->generation();
+    }
+    m_state = DataSetState::Browse;
+    m_modified = false;
+    m_changed.assign(defs.size(), false);
+    m_eof = m_bof = false;
+    dataEvent(int(Event::StateChanged));
+    dataEvent(int(Event::DataSetChanged));
+    fire(m_events.afterPost);
+}
+
+void Table::cancel() {
+    requireActive();
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    fire(m_events.beforeCancel);
+    m_state = DataSetState::Browse;
+    m_modified = false;
+    loadCurrent();
+    m_bof = m_position <= 0;
+    m_eof = m_view->rows.empty();
+    dataEvent(int(Event::StateChanged));
+    dataEvent(int(Event::DataSetChanged));
+    fire(m_events.afterCancel);
+}
+
+void Table::remove() {
+    requireActive();
+    if (m_state == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    syncView();
+    if (m_view->rows.empty())
+        throw EngineError(
+            ErrEmptyTable,
+            QStringLiteral("Cannot perform this operation on an empty dataset.\nTable: %1").arg(describe()));
+    fire(m_events.beforeDelete);
+    const qint64 rowId = rowIdAt(m_position);
+    m_store->beginWrite();
+    sqlite3_stmt* st =
+        m_store->statement(QStringLiteral("DELETE FROM %1 WHERE rowid=?1").arg(m_store->quotedTable()));
+    sqlite3_bind_int64(st, 1, rowId);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        throw EngineError(ErrIo, QStringLiteral("Cannot delete the row: %1\nTable: %2")
+                                     .arg(QString::fromUtf8(sqlite3_errmsg(m_store->db())), describe()));
+    const bool upToDate = m_view->generation == m_store->generation();
+    m_store->changed();
+    m_view->forget(rowId);
+    m_view->rows.erase(m_view->rows.begin() + m_position);
+    if (upToDate)
+        m_view->generation = m_store->generation();
+    const int size = static_cast<int>(m_view->rows.size());
+    // the row after the deleted one becomes current; past the last row the cursor stands at the end
+    const bool wasLast = m_position >= size;
+    m_position = std::min(m_position, size - 1);
+    m_state = DataSetState::Browse;
+    m_modified = false;
+    loadCurrent();
+    m_eof = wasLast;
+    m_bof = m_position <= 0;
+    dataEvent(int(Event::StateChanged));
+    dataEvent(int(Event::DataSetChanged));
+    fire(m_events.afterDelete);
+}
+
+Field& Table::field(int index) const {
+    if (index < 0 || index >= fieldCount())
+        throw DatabaseError(QStringLiteral("Field index out of range.\nTable: %1").arg(describe()));
+    return *m_fields[index];
+}
+
+Field* Table::findField(const QString& name) const {
+    for (const auto& f : m_fields)
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field& Table::fieldByName(const QString& name) const {
+    if (Field* f = findField(name))
+        return *f;
+    throw EngineError(ErrNoSuchField,
+                      QStringLiteral("Field '%1' not found.\nTable: %2").arg(name, describe()));
+}
+
+Value Table::currentValue(int fieldIndex) const {
+    if (m_judging)
+        return TableStore::column(m_judging, fieldIndex + 1, m_store->fields()[fieldIndex].type);
+    requireActive();
+    return m_buffer[fieldIndex];
+}
+
+void Table::storeFieldValue(int fieldIndex, const Value& v) {
+    requireEditing();
+    const FieldDef& def = m_store->fields()[fieldIndex];
+    Value stored;
+    if (!v.isNull()) {
+        switch (def.type) {
+        case FieldType::AutoInc:
+            throw DatabaseError(
+                QStringLiteral("Field '%1' cannot be modified.\nTable: %2").arg(def.name, describe()));
+        case FieldType::Integer:
+            stored = Value(static_cast<int>(v.toInt()));
+            break;
+        case FieldType::Number:
+            stored = Value(v.toDouble());
+            break;
+        case FieldType::Date:
+            stored = Value::date(std::floor(v.toDayNumber()));
+            break;
+        case FieldType::Timestamp:
+            stored = Value::date(v.toDayNumber());
+            break;
+        case FieldType::Logical:
+            stored = Value(v.toBool());
+            break;
+        case FieldType::Alpha:
+            stored = Value(v.toString().left(def.size));
+            break;
+        case FieldType::Memo:
+            stored = Value::memo(v.toString());
+            break;
+        }
+    }
+    m_buffer[fieldIndex] = stored;
+    m_changed[fieldIndex] = true;
+    m_modified = true;
+    dataEvent(int(Event::RecordChanged), m_fields[fieldIndex].get());
+}
+
+bool Table::locate(const QString& fields, const QList<Value>& values, LocateOptions options) {
+    checkBrowseMode();
+    syncView();
+    const QStringList names = fields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QList<int> columns;
+    for (const QString& n : names)
+        columns << fieldByName(n.trimmed()).index();
+    if (columns.size() != values.size())
+        throw DatabaseError(QStringLiteral("Locate needs one value per field.\nTable: %1").arg(describe()));
+    const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    auto matches = [&](const Value& have, const Value& want, bool lastKey) {
+        if (have.isNull() || want.isNull())
+            return have.isNull() && want.isNull();
+        if (have.isText() && want.isText()) {
+            const QString h = have.toString(), w = want.toString();
+            return (lastKey && (options & PartialKey)) ? h.startsWith(w, cs) : h.compare(w, cs) == 0;
+        }
+        return Value::compare(have, want) == 0;
+    };
+    for (size_t r = 0; r < m_view->rows.size(); ++r) {
+        const std::vector<Value>* row = m_view->cached(*m_store, m_view->rows[r]);
+        bool all = true;
+        for (int k = 0; all && k < columns.size(); ++k)
+            all = matches((*row)[columns[k]], values[k], k == columns.size() - 1);
+        if (all) {
+            scrollTo(static_cast<int>(r), false, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Table::recordCount() const {
+    requireActive();
+    return static_cast<int>(m_view->rows.size());
+}
+
+int Table::recNo() const {
+    requireActive();
+    if (m_state == DataSetState::Insert)
+        return -1;
+    return m_position + 1;
+}
+
+void Table::setRecNo(int recNo) {
+    checkBrowseMode();
+    syncView();
+    const int size = static_cast<int>(m_view->rows.size());
+    if (size == 0)
+        return;
+    scrollTo(std::clamp(recNo, 1, size) - 1, false, false);
+}
+
+Bookmark Table::bookmark() const {
+    requireActive();
+    const qint64 id = rowIdAt(m_position);
+    return Bookmark{id, id != 0};
+}
+
+bool Table::bookmarkValid(const Bookmark& mark) const {
+    return active() && mark.valid && m_view->find(mark.rowId) >= 0;
+}
+
+void Table::gotoBookmark(const Bookmark& mark) {
+    checkBrowseMode();
+    syncView();
+    const int found = mark.valid ? m_view->find(mark.rowId) : -1;
+    if (found < 0)
+        throw EngineError(ErrRecordNotFound, QStringLiteral("Record not found.\nTable: %1").arg(describe()));
+    scrollTo(found, false, false);
+}
+
+void Table::disableControls() {
+    ++m_disableCount;
+}
+
+void Table::enableControls() {
+    if (m_disableCount == 0)
+        return;
+    if (--m_disableCount == 0 && m_changedWhileDisabled) {
+        m_changedWhileDisabled = false;
+        dataEvent(int(Event::StateChanged));
+        dataEvent(active() ? int(Event::DataSetChanged) : int(Event::ActiveChanged));
+    }
+}
+
+void Table::flush() {
+    requireActive();
+    m_store->commit();
+}
+
+int Table::rowCount() const {
+    if (!active())
+        return 0;
+    return static_cast<int>(m_view->rows.size()) + (m_state == DataSetState::Insert ? 1 : 0);
+}
+
+int Table::currentRow() const {
+    if (!active())
+        return -1;
+    return m_state == DataSetState::Insert ? m_insertAt : m_position;
+}
+
+Value Table::rowValue(int row, int fieldIndex) const {
+    requireActive();
+    if (row == currentRow() && m_state != DataSetState::Browse)
+        return m_buffer[fieldIndex];
+    if (m_state == DataSetState::Insert && row > m_insertAt)
+        --row;
+    const qint64 id = rowIdAt(row);
+    if (id == 0)
+        return Value();
+    if (m_state == DataSetState::Browse && row == m_position)
+        return m_buffer[fieldIndex];
+    return (*m_view->cached(*m_store, id))[fieldIndex];
+}
+
+void Table::moveToRow(int row) {
+    if (row == currentRow())
+        return;
+    if (m_state == DataSetState::Insert && row > m_insertAt)
+        --row;
+    const qint64 target = rowIdAt(row);
+    checkBrowseMode();
+    syncView();
+    const int found = m_view->find(target);
+    if (found >= 0)
+        scrollTo(found, false, false);
+}
+
+void Table::attachSource(DataSource* source) {
+    if (!m_sources.contains(source))
+        m_sources.append(source);
+}
+
+void Table::detachSource(DataSource* source) {
+    m_sources.removeAll(source);
+}
+
+void Table::dataEvent(int event, Field* field) {
+    if (m_disableCount > 0 && event != int(Event::UpdateData)) {
+        m_changedWhileDisabled = true;
+        return;
+    }
+    for (DataSource* s : QList<DataSource*>(m_sources))
+        s->notify(static_cast<Event>(event), field);
+}
+
+void Table::notifySources(int event, Field* field) {
+    dataEvent(event, field);
+}
+
+void Table::masterChanged() {
+    if (!active())
+        return;
+    checkBrowseMode();
+    rebuildView(false);
+    dataEvent(int(Event::DataSetChanged));
+}
+
+} // namespace tz::db

@@ -1,0 +1,485 @@
+#include "platform/db/TableStore.h"
+
+#include "platform/db/Errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tz::db {
+
+namespace {
+
+QHash<QString, std::weak_ptr<TableStore>>& registry() {
+    static QHash<QString, std::weak_ptr<TableStore>> stores;
+    return stores;
+}
+
+bool& commitScheduled() {
+    static bool scheduled = false;
+    return scheduled;
+}
+
+// Unposted work never outlives the handler that did it: the next turn of the event loop commits.
+void scheduleCommit() {
+    if (commitScheduled() || !QCoreApplication::instance())
+        return;
+    commitScheduled() = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        commitScheduled() = false;
+        TableStore::commitAll();
+    });
+}
+
+const char* typeName(FieldType t) {
+    switch (t) {
+    case FieldType::AutoInc:
+        return "AutoInc";
+    case FieldType::Integer:
+        return "Integer";
+    case FieldType::Alpha:
+        return "Alpha";
+    case FieldType::Number:
+        return "Number";
+    case FieldType::Date:
+        return "Date";
+    case FieldType::Logical:
+        return "Logical";
+    case FieldType::Memo:
+        return "Memo";
+    case FieldType::Timestamp:
+        return "Timestamp";
+    }
+    return "Alpha";
+}
+
+FieldType typeFromName(const QString& name) {
+    for (auto t : {FieldType::AutoInc, FieldType::Integer, FieldType::Alpha, FieldType::Number,
+                   FieldType::Date, FieldType::Logical, FieldType::Memo, FieldType::Timestamp})
+        if (name == QLatin1String(typeName(t)))
+            return t;
+    return FieldType::Alpha;
+}
+
+QString sqlType(const FieldDef& f, bool rowIdKey) {
+    switch (f.type) {
+    case FieldType::AutoInc:
+        return rowIdKey ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("INTEGER");
+    case FieldType::Integer:
+    case FieldType::Logical:
+        return QStringLiteral("INTEGER");
+    case FieldType::Number:
+    case FieldType::Date:
+    case FieldType::Timestamp:
+        return QStringLiteral("REAL");
+    case FieldType::Alpha:
+        return QStringLiteral("VARCHAR(%1)").arg(f.size);
+    case FieldType::Memo:
+        return QStringLiteral("TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+QString sqliteMessage(sqlite3* db) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+EngineError missingFile(const QString& path) {
+    return EngineError(ErrNoSuchTable, QStringLiteral("Table does not exist.\nFile: %1").arg(path));
+}
+
+EngineError fileInUse(const QString& path) {
+    return EngineError(
+        ErrFileLocked,
+        QStringLiteral("Table is busy: the file is in use by another program or cursor.\nFile: %1")
+            .arg(path));
+}
+
+} // namespace
+
+QString TableStore::quote(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+std::shared_ptr<TableStore> TableStore::acquire(const QString& path, bool exclusive) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw missingFile(path);
+    const QString key = info.canonicalFilePath();
+    if (auto existing = registry().value(key).lock()) {
+        if (exclusive || existing->exclusive())
+            throw fileInUse(path);
+        existing->checkExternalChange();
+        return existing;
+    }
+    std::shared_ptr<TableStore> store(new TableStore(key, exclusive));
+    registry().insert(key, store);
+    return store;
+}
+
+TableStore::TableStore(const QString& path, bool exclusive) : m_path(path), m_exclusive(exclusive) {
+    openFile();
+}
+
+TableStore::~TableStore() {
+    try {
+        commit();
+    } catch (...) {
+        // a failed commit on destruction leaves the file as the journal restores it
+    }
+    closeFile();
+    auto it = registry().find(m_path);
+    if (it != registry().end() && it->expired())
+        registry().erase(it);
+}
+
+void TableStore::openFile() {
+    const QByteArray native = QFile::encodeName(m_path);
+    m_lockFd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (m_lockFd < 0)
+        throw errno == ENOENT
+            ? missingFile(m_path)
+            : EngineError(ErrIo, QStringLiteral("Cannot open the table file.\nFile: %1").arg(m_path));
+    // flock is independent of SQLite's own fcntl locks: it marks the file as used while a cursor is open
+    if (::flock(m_lockFd, (m_exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+        throw fileInUse(m_path);
+    }
+    struct stat st {};
+    ::fstat(m_lockFd, &st);
+    m_inode = st.st_ino;
+    m_device = st.st_dev;
+    const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = sqliteMessage(m_db);
+        closeFile();
+        throw EngineError(ErrIo, QStringLiteral("Cannot open the table: %1\nFile: %2").arg(msg, m_path));
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    try {
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        loadSchema();
+        sqlite3_stmt* st2 = statement(QStringLiteral("PRAGMA data_version"));
+        if (sqlite3_step(st2) == SQLITE_ROW)
+            m_dataVersion = sqlite3_column_int(st2, 0);
+        sqlite3_reset(st2);
+    } catch (...) {
+        closeFile();
+        throw;
+    }
+}
+
+void TableStore::closeFile() {
+    for (sqlite3_stmt* st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    m_statements.clear();
+    if (m_db)
+        sqlite3_close(m_db);
+    m_db = nullptr;
+    m_inTransaction = false;
+    // only after SQLite has let go: closing another descriptor of the file drops its fcntl locks
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
+void TableStore::check(int rc, const QString& what) const {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw EngineError(ErrIo, QStringLiteral("%1: %2\nFile: %3").arg(what, sqliteMessage(m_db), m_path));
+}
+
+void TableStore::exec(const QString& sql) {
+    check(sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr),
+          QStringLiteral("Table error"));
+}
+
+sqlite3_stmt* TableStore::statement(const QString& sql) {
+    auto it = m_statements.find(sql);
+    if (it != m_statements.end()) {
+        sqlite3_reset(*it);
+        sqlite3_clear_bindings(*it);
+        return *it;
+    }
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v3(m_db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr),
+          QStringLiteral("Table error"));
+    m_statements.insert(sql, st);
+    return st;
+}
+
+void TableStore::loadSchema() {
+    m_fields.clear();
+    m_autoInc = -1;
+    sqlite3_stmt* st =
+        statement(QStringLiteral("SELECT name, type, size, required FROM tz_fields ORDER BY pos"));
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        FieldDef f;
+        f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        f.type = typeFromName(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+        f.size = sqlite3_column_int(st, 2);
+        f.required = sqlite3_column_int(st, 3) != 0;
+        if (f.type == FieldType::AutoInc && m_autoInc < 0)
+            m_autoInc = static_cast<int>(m_fields.size());
+        m_fields.append(f);
+    }
+    check(rc, QStringLiteral("Reading the table layout"));
+    st = statement(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT IN "
+                                  "('tz_fields','tz_primary','sqlite_sequence') LIMIT 1"));
+    if (sqlite3_step(st) != SQLITE_ROW || m_fields.isEmpty())
+        throw EngineError(ErrNoSuchTable,
+                          QStringLiteral("The file is not a table of this engine.\nFile: %1").arg(m_path));
+    m_table = quote(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+    sqlite3_reset(st);
+    QStringList cols;
+    for (const FieldDef& f : std::as_const(m_fields))
+        cols << quote(f.name);
+    m_columns = cols.join(QLatin1Char(','));
+    m_primary.clear();
+    st = statement(QStringLiteral("SELECT field FROM tz_primary ORDER BY pos"));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        m_primary << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_reset(st);
+}
+
+std::optional<QStringList> TableStore::indexColumns(const QString& indexName) const {
+    if (indexName.isEmpty())
+        return m_primary;
+    sqlite3_stmt* find = nullptr;
+    const char* sql = "SELECT name FROM sqlite_master WHERE type='index' AND name=?1 COLLATE NOCASE";
+    if (sqlite3_prepare_v2(m_db, sql, -1, &find, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const QByteArray wanted = indexName.toUtf8();
+    sqlite3_bind_text(find, 1, wanted.constData(), wanted.size(), SQLITE_TRANSIENT);
+    QString stored;
+    if (sqlite3_step(find) == SQLITE_ROW)
+        stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(find, 0)));
+    sqlite3_finalize(find);
+    if (stored.isEmpty() || stored.startsWith(QLatin1String("sqlite_")))
+        return std::nullopt;
+    sqlite3_stmt* info = nullptr;
+    const QByteArray q = QStringLiteral("PRAGMA index_info(%1)").arg(quote(stored)).toUtf8();
+    QStringList cols;
+    if (sqlite3_prepare_v2(m_db, q.constData(), -1, &info, nullptr) == SQLITE_OK)
+        while (sqlite3_step(info) == SQLITE_ROW)
+            cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2)));
+    sqlite3_finalize(info);
+    return cols;
+}
+
+void TableStore::beginWrite() {
+    if (m_inTransaction)
+        return;
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_inTransaction = true;
+    scheduleCommit();
+}
+
+void TableStore::commit() {
+    if (!m_inTransaction || !m_db)
+        return;
+    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // still inside the transaction when the commit is only delayed by a reader; try again later
+        if (sqlite3_get_autocommit(m_db))
+            m_inTransaction = false;
+        check(rc, QStringLiteral("Saving the table"));
+    }
+    m_inTransaction = false;
+}
+
+void TableStore::commitAll() {
+    for (const auto& weak : std::as_const(registry()))
+        if (auto store = weak.lock())
+            store->commit();
+}
+
+void TableStore::checkExternalChange() {
+    if (m_inTransaction)
+        return;
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(m_path);
+    if (::stat(native.constData(), &st) != 0)
+        throw missingFile(m_path);
+    if (static_cast<unsigned long long>(st.st_ino) != m_inode ||
+        static_cast<unsigned long long>(st.st_dev) != m_device) {
+        // the file was replaced: the old descriptors point at a file nobody sees any more
+        closeFile();
+        openFile();
+        changed();
+        return;
+    }
+    sqlite3_stmt* v = statement(QStringLiteral("PRAGMA data_version"));
+    int version = m_dataVersion;
+    if (sqlite3_step(v) == SQLITE_ROW)
+        version = sqlite3_column_int(v, 0);
+    sqlite3_reset(v);
+    if (version != m_dataVersion) {
+        m_dataVersion = version;
+        loadSchema();
+        changed();
+    }
+}
+
+void TableStore::bind(sqlite3_stmt* st, int index, const Value& v, FieldType type) {
+    if (v.isNull()) {
+        sqlite3_bind_null(st, index);
+        return;
+    }
+    switch (type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+        sqlite3_bind_int(st, index, v.toInt());
+        return;
+    case FieldType::Logical:
+        sqlite3_bind_int(st, index, v.toBool() ? 1 : 0);
+        return;
+    case FieldType::Date:
+        sqlite3_bind_double(st, index, std::floor(v.toDayNumber()));
+        return;
+    case FieldType::Number:
+    case FieldType::Timestamp:
+        sqlite3_bind_double(st, index, v.toDouble());
+        return;
+    case FieldType::Alpha:
+    case FieldType::Memo: {
+        const QByteArray text = v.toString().toUtf8();
+        sqlite3_bind_text(st, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+Value TableStore::column(sqlite3_stmt* st, int col, FieldType type) {
+    if (sqlite3_column_type(st, col) == SQLITE_NULL)
+        return Value();
+    switch (type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+        return Value(sqlite3_column_int(st, col));
+    case FieldType::Logical:
+        return Value(sqlite3_column_int(st, col) != 0);
+    case FieldType::Number:
+        return Value(sqlite3_column_double(st, col));
+    case FieldType::Date:
+    case FieldType::Timestamp:
+        return Value::date(sqlite3_column_double(st, col));
+    case FieldType::Alpha:
+    case FieldType::Memo: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        const QString s = QString::fromUtf8(text, sqlite3_column_bytes(st, col));
+        return type == FieldType::Memo ? Value::memo(s) : Value(s);
+    }
+    }
+    return Value();
+}
+
+void TableStore::create(const QString& path, const FieldDefs& fields, const IndexDefs& indexes) {
+    if (auto existing = registry().value(QFileInfo(path).canonicalFilePath()).lock())
+        throw fileInUse(path);
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        throw EngineError(ErrNoSuchFolder,
+                          QStringLiteral("Folder does not exist.\nFolder: %1").arg(info.path()));
+    if (fields.isEmpty())
+        throw EngineError(ErrIo, QStringLiteral("A table needs at least one field.\nFile: %1").arg(path));
+    const QString tmp = path + QStringLiteral(".creating");
+    QFile::remove(tmp);
+    sqlite3* db = nullptr;
+    const QByteArray native = QFile::encodeName(tmp);
+    auto fail = [&](const QString& what) {
+        const QString msg = sqliteMessage(db);
+        sqlite3_close(db);
+        QFile::remove(tmp);
+        return EngineError(ErrIo, QStringLiteral("%1: %2\nFile: %3").arg(what, msg, path));
+    };
+    if (sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        throw fail(QStringLiteral("Cannot create the table"));
+    QStringList primary;
+    for (const IndexDef& ix : indexes)
+        if (ix.primary)
+            primary = ix.fields;
+    const bool rowIdKey =
+        primary.size() == 1 && std::any_of(fields.begin(), fields.end(), [&](const FieldDef& f) {
+            return f.type == FieldType::AutoInc && f.name == primary.first();
+        });
+    bool autoIncDone = false;
+    QStringList cols;
+    for (const FieldDef& f : fields) {
+        // the first AutoInc field numbers the rows whether or not it is declared as the key
+        const bool key =
+            f.type == FieldType::AutoInc && !autoIncDone && (rowIdKey ? f.name == primary.first() : true);
+        autoIncDone = autoIncDone || key;
+        cols << quote(f.name) + QLatin1Char(' ') + sqlType(f, key) +
+                    (f.required ? QStringLiteral(" NOT NULL") : QString());
+    }
+    QString sql =
+        QStringLiteral("PRAGMA journal_mode=DELETE; BEGIN;"
+                       "CREATE TABLE tz_fields(pos INTEGER PRIMARY KEY, name TEXT, type TEXT, size INTEGER,"
+                       " required INTEGER);"
+                       "CREATE TABLE tz_primary(pos INTEGER PRIMARY KEY, field TEXT);");
+    sql += QStringLiteral("CREATE TABLE %1(%2);")
+               .arg(quote(info.completeBaseName()), cols.join(QLatin1Char(',')));
+    int pos = 0;
+    for (const FieldDef& f : fields) {
+        QString name = f.name;
+        name.replace(QLatin1Char('\''), QLatin1String("''"));
+        sql += QStringLiteral("INSERT INTO tz_fields VALUES(%1,'%2','%3',%4,%5);")
+                   .arg(pos++)
+                   .arg(name, QLatin1String(typeName(f.type)))
+                   .arg(f.size)
+                   .arg(f.required ? 1 : 0);
+    }
+    pos = 0;
+    for (const QString& p : primary) {
+        QString name = p;
+        name.replace(QLatin1Char('\''), QLatin1String("''"));
+        sql += QStringLiteral("INSERT INTO tz_primary VALUES(%1,'%2');").arg(pos++).arg(name);
+    }
+    if (!primary.isEmpty() && !rowIdKey) {
+        QStringList q;
+        for (const QString& p : primary)
+            q << quote(p);
+        sql += QStringLiteral("CREATE UNIQUE INDEX tz_primary_key ON %1(%2);")
+                   .arg(quote(info.completeBaseName()), q.join(QLatin1Char(',')));
+    }
+    for (const IndexDef& ix : indexes) {
+        if (ix.primary)
+            continue;
+        QStringList q;
+        for (const QString& p : ix.fields)
+            q << quote(p);
+        sql += QStringLiteral("CREATE INDEX %1 ON %2(%3);")
+                   .arg(quote(ix.name), quote(info.completeBaseName()), q.join(QLatin1Char(',')));
+    }
+    sql += QStringLiteral("COMMIT;");
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw fail(QStringLiteral("Cannot create the table"));
+    sqlite3_close(db);
+    // the new file replaces an old one only once it is complete
+    QFile::remove(path);
+    if (!QFile::rename(tmp, path)) {
+        QFile::remove(tmp);
+        throw EngineError(ErrIo, QStringLiteral("Cannot create the table.\nFile: %1").arg(path));
+    }
+}
+
+void TableStore::pack(const QString& path) {
+    auto store = acquire(path, true);
+    store->exec(QStringLiteral("VACUUM"));
+}
+
+} // namespace tz::db

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/db/FieldDef.h"
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <sqlite3.h>
+
+namespace tz::db {
+
+// One open table file shared by every cursor on it in this process. Posts go into a transaction
+// that the flush, the closing of a cursor or the return to the event loop commits.
+class TableStore {
+public:
+    static std::shared_ptr<TableStore> acquire(const QString& path, bool exclusive);
+    static void create(const QString& path, const FieldDefs& fields, const IndexDefs& indexes);
+    static void pack(const QString& path);
+    static void commitAll();
+
+    ~TableStore();
+    TableStore(const TableStore&) = delete;
+    TableStore& operator=(const TableStore&) = delete;
+
+    const QString& path() const { return m_path; }
+    sqlite3* db() const { return m_db; }
+    const FieldDefs& fields() const { return m_fields; }
+    int autoIncField() const { return m_autoInc; }
+    const QString& quotedTable() const { return m_table; }
+    const QString& columnList() const { return m_columns; }
+    bool exclusive() const { return m_exclusive; }
+
+    // key columns of a secondary index (case-insensitive name), of the primary order for an empty name
+    std::optional<QStringList> indexColumns(const QString& indexName) const;
+
+    sqlite3_stmt* statement(const QString& sql); // cached, reset before it is handed out
+    void exec(const QString& sql);
+    void beginWrite();
+    void commit();
+    bool inTransaction() const { return m_inTransaction; }
+
+    quint64 generation() const { return m_generation; }
+    void changed() { ++m_generation; }
+    void checkExternalChange();
+
+    static void bind(sqlite3_stmt* st, int index, const Value& v, FieldType type);
+    static Value column(sqlite3_stmt* st, int col, FieldType type);
+    static QString quote(const QString& name);
+
+private:
+    TableStore(const QString& path, bool exclusive);
+    void openFile();
+    void closeFile();
+    void loadSchema();
+    void check(int rc, const QString& what) const;
+
+    QString m_path;
+    bool m_exclusive;
+    int m_lockFd = -1;
+    sqlite3* m_db = nullptr;
+    unsigned long long m_inode = 0, m_device = 0;
+    int m_dataVersion = 0;
+    FieldDefs m_fields;
+    int m_autoInc = -1;
+    QString m_table, m_columns;
+    QStringList m_primary;
+    QHash<QString, sqlite3_stmt*> m_statements;
+    bool m_inTransaction = false;
+    quint64 m_generation = 1;
+};
+
+} // namespace tz::db

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/TableStore.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace tz::db {
+
+// Which rows a cursor shows, in which order: the row ids of the current index order, restricted by
+// the master link and judged by the record filter. Rows are read by id when they are needed.
+struct ViewQuery {
+    QStringList orderColumns;
+    QStringList linkColumns; // restricted to linkValues while the master is open
+    QList<Value> linkValues;
+};
+
+class TableView {
+public:
+    using Judge = std::function<bool(sqlite3_stmt* row)>; // row: column 0 the id, then the fields
+
+    void build(TableStore& store, const ViewQuery& query, const Judge& judge);
+    bool read(TableStore& store, qint64 rowId, std::vector<Value>& out) const;
+    const std::vector<Value>* cached(TableStore& store, qint64 rowId) const;
+    void forget(qint64 rowId) const { m_cache.remove(rowId); }
+    int find(qint64 rowId) const;
+
+    std::vector<qint64> rows;
+    quint64 generation = 0;
+
+private:
+    mutable QHash<qint64, std::vector<Value>> m_cache;
+};
+
+} // namespace tz::db

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/forms/Event.h"
+#include "platform/forms/Form.h"
+
+#include <QPushButton>
+
+namespace tz::forms {
+
+// Push, bit and speed buttons: a caption with an & accelerator, a hint, an optional picture, and
+// a modal result that ends the modal showing of its window after the click handler.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(const QString& caption = QString(), QWidget* parent = nullptr);
+
+    void setHint(const QString& hint) { setToolTip(hint); }
+    QString hint() const { return toolTip(); }
+    void setPicture(const QIcon& picture) { setIcon(picture); }
+    void setModalResult(ModalResult result) { modalResult_ = result; }
+
+    NotifyEvent onClick;
+
+private:
+    ModalResult modalResult_ = ModalResult::None;
+};
+
+} // namespace tz::forms

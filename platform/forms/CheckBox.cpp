@@ -1,0 +1,9 @@
+#include "platform/forms/CheckBox.h"
+
+namespace tz::forms {
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+    connect(this, &QCheckBox::toggled, this, [this] { onClick(this); });
+}
+
+} // namespace tz::forms

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/forms/Event.h"
+
+#include <QDialog>
+#include <stdexcept>
+
+class QAbstractButton;
+
+namespace tz::forms {
+
+enum class ModalResult { None, Ok, Cancel, Yes, No };
+
+// Raised when a window cannot be shown the way it was asked to.
+class FormError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The base of every window: shown modal or modeless, centred on the screen at each showing,
+// Esc presses its cancel button, closing ends a modal showing and hides a modeless one.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Blocks until the window closes; refused while the window is already visible modeless.
+    ModalResult showModal();
+    // Shows the window, or brings it to the front when it is already shown.
+    void showModeless();
+
+    ModalResult modalResult() const { return modalResult_; }
+    // A result other than None ends a modal showing, like a button carrying that result.
+    void setModalResult(ModalResult result);
+    bool isShownModal() const { return shownModal_; }
+
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    void setCentred(bool centred) { centred_ = centred; }
+
+    // Runs on every close request; clearing the flag refuses the close.
+    Event<QObject*, bool&> onCloseQuery;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void centre();
+
+    ModalResult modalResult_ = ModalResult::None;
+    QAbstractButton* cancelButton_ = nullptr;
+    bool centred_ = true;
+    bool shownModal_ = false;
+};
+
+} // namespace tz::forms

@@ -1,0 +1,50 @@
+#include "platform/forms/Guard.h"
+
+#include "platform/forms/Messages.h"
+
+#include <QString>
+#include <exception>
+
+namespace tz::forms {
+
+namespace {
+int depth = 0;
+
+struct DepthScope {
+    DepthScope() { ++depth; }
+    ~DepthScope() { --depth; }
+};
+} // namespace
+
+bool insideAction() {
+    return depth > 0;
+}
+
+NestedLoopScope::NestedLoopScope() : saved_(depth) {
+    depth = 0;
+}
+NestedLoopScope::~NestedLoopScope() {
+    depth = saved_;
+}
+
+bool guarded(const std::function<void()>& action) {
+    if (depth > 0) {
+        DepthScope scope;
+        action();
+        return true;
+    }
+    QString message;
+    try {
+        DepthScope scope;
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Nieznany błąd");
+    }
+    showErrorDialog(message);
+    return false;
+}
+
+} // namespace tz::forms

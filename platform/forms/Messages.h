@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tz::forms {
+
+// Every box the program or the platform shows goes through here, so tests can read and answer them.
+enum class BoxKind {
+    Plain,        // notice with OK, captioned with the application's title
+    Question,     // Yes/No with a caption and no icon
+    Error,        // error icon with OK
+    Captioned,    // OK with a caption of the caller ("UWAGA", "Błąd")
+    Confirmation, // the platform's own Yes/No question (deleting a row)
+    ErrorDialog,  // the default dialog for an error no handler caught
+};
+
+enum class Answer { Ok, Yes, No };
+
+struct Message {
+    BoxKind kind;
+    QString caption;
+    QString text;
+};
+
+using Responder = std::function<Answer(const Message&)>;
+
+// A responder set here answers every box instead of a real dialog; an empty one restores the dialogs.
+void setResponder(Responder responder);
+
+void showMessage(const QString& text);
+Answer askYesNo(const QString& text, const QString& caption);
+void showErrorBox(const QString& text, const QString& caption = QString());
+void showCaptioned(const QString& text, const QString& caption);
+bool confirmPlatform(const QString& text);
+void showErrorDialog(const QString& text);
+
+// Texts of the platform's own boxes.
+inline const QString deleteRecordQuestion = QStringLiteral("Usunąć rekord?");
+inline const QString visibleWindowModalError =
+    QStringLiteral("Nie można pokazać modalnie okna, które jest już widoczne");
+
+} // namespace tz::forms

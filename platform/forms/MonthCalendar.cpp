@@ -1,0 +1,33 @@
+#include "platform/forms/MonthCalendar.h"
+
+#include <QPalette>
+
+namespace tz::forms {
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    setFirstDayOfWeek(Qt::Sunday);
+    setNavigationBarVisible(false);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setGridVisible(true);
+    shown_ = selectedDate();
+    connect(this, &QCalendarWidget::selectionChanged, this, [this] {
+        if (selectedDate() == shown_)
+            return;
+        shown_ = selectedDate();
+        onChange(this);
+    });
+}
+
+void MonthCalendar::setDate(const QDate& date) {
+    setSelectedDate(date);
+    setCurrentPage(date.year(), date.month());
+}
+
+void MonthCalendar::setColor(const QColor& color) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
+}
+
+} // namespace tz::forms
