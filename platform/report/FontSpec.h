@@ -5,7 +5,7 @@
 
 namespace tz::report {
 
-// A font as a layout names it; the family is resolved to an installed look-alike only when drawn.
+// A font as a layout names it ("Times New Roman"); drawn with the installed look-alike of that face.
 struct FontSpec {
     QString name;
     double size = 10;
@@ -15,9 +15,6 @@ struct FontSpec {
 
     bool operator==(const FontSpec&) const = default;
 };
-
-// The installed face that stands in for a Windows font name ("Times New Roman" -> Liberation Serif).
-QString installedFamily(const QString& name);
 
 QFont toQFont(const FontSpec& spec);
 

@@ -39,7 +39,7 @@ SystemField::SystemField(QString name, SystemData data, QString prefix, Geometry
 QString SystemField::text(const ItemContext& context) const {
     switch (data_) {
     case SystemData::Date:
-        return prefix_ + context.regional->today.toString(context.regional->shortDateFormat);
+        return prefix_ + context.regional->date;
     case SystemData::PageNumber:
         return prefix_ + QString::number(context.page);
     case SystemData::DetailNumber:

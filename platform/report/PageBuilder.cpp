@@ -61,6 +61,8 @@ void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContex
     for (const TextLine& piece : text.lines) {
         if (piece.top >= box.height())
             break;
+        if (piece.text.isEmpty())
+            continue;
         PageOp op;
         op.kind = PageOp::Kind::Text;
         op.rect = QRectF(box.left(), box.top() + piece.top, box.width(), piece.height);

@@ -1,12 +1,13 @@
 #include "platform/report/Regional.h"
 
-#include <QLocale>
+#include "platform/os/Clock.h"
+#include "platform/os/DateFormat.h"
+#include "platform/os/RegionalLocale.h"
 
 namespace tz::report {
 
 Regional currentRegional() {
-    const QLocale locale;
-    return {locale.dateFormat(QLocale::ShortFormat), locale.decimalPoint().front(), QDate::currentDate()};
+    return {tz::os::formatShortDate(tz::os::today()), tz::os::regionalLocale().decimalPoint().front()};
 }
 
 } // namespace tz::report

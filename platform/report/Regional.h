@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QChar>
-#include <QDate>
 #include <QString>
 
 namespace tz::report {
 
-// The regional settings and the date that printed items use, taken once per prepared report.
+// What printed items take from the regional settings, read once per prepared report.
 struct Regional {
-    QString shortDateFormat;
+    QString date; // today in the short date format
     QChar decimalSeparator;
-    QDate today;
 };
 
 Regional currentRegional();

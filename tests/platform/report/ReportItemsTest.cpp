@@ -1,7 +1,7 @@
 #include "ListLayout.h"
+#include "PolishRegion.h"
 #include "platform/report/Items.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace tz::report;
@@ -24,9 +24,7 @@ const PageOp* findText(const PreparedPage& page, const QString& text) {
 }
 
 class PolishLocale : public ::testing::Test {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    PolishRegion region;
 };
 
 } // namespace
@@ -162,9 +160,7 @@ TEST_F(PolishLocale, SumRunsOverTheWholeReportAndSystemFieldsFormatTheirValue) {
     // 1..80 plus 80 halves
     EXPECT_NE(findText(prepared.pages[2], "3280,00"), nullptr);
     EXPECT_NE(findText(prepared.pages[1], "Strona: 2"), nullptr);
-    const QString today = QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat));
-    EXPECT_NE(findText(prepared.pages[2], "Data: " + today), nullptr);
-    EXPECT_TRUE(today.contains('.')) << "the Polish short date";
+    EXPECT_NE(findText(prepared.pages[2], "Data: 14.05.2010"), nullptr);
 }
 
 TEST(NumberMaskTest, RejectsFormsItCannotPrint) {

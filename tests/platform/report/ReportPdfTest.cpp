@@ -1,8 +1,8 @@
 #include "ListLayout.h"
 #include "PdfWords.h"
+#include "PolishRegion.h"
 #include "platform/report/PageRenderer.h"
 
-#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -148,11 +148,10 @@ TEST_F(ReportPdf, EmptyRowsWriteNoPdf) {
 }
 
 TEST_F(ReportPdf, MaskedNumbersUseTheRegionalDecimalSeparator) {
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const PolishRegion region;
     auto rows = list::makeRows(2);
     auto report = list::makeReport(*rows);
     const PdfDocument pdf = render(*report);
-    QLocale::setDefault(QLocale::c());
     EXPECT_EQ(pdf.find("1,50").size(), 1u);
     EXPECT_EQ(pdf.find("2,50").size(), 1u);
     EXPECT_EQ(pdf.find("4,00").size(), 1u) << "the sum";

@@ -1,0 +1,66 @@
+#include "platform/report/TableRows.h"
+
+#include "platform/db/Table.h"
+#include "platform/os/DateFormat.h"
+#include "platform/os/NumberFormat.h"
+
+namespace tz::report {
+
+using tz::db::Value;
+using tz::db::ValueType;
+
+TableRows::TableRows(tz::db::Table& table) : table_(table) {}
+
+void TableRows::first() {
+    table_.first();
+}
+
+void TableRows::next() {
+    table_.next();
+}
+
+bool TableRows::eof() const {
+    return table_.eof();
+}
+
+QVariant TableRows::value(const QString& field) const {
+    const Value v = table_.fieldValue(field);
+    switch (v.type()) {
+    case ValueType::Null:
+        return {};
+    case ValueType::Logical:
+        return v.toBool();
+    case ValueType::Integer:
+        return v.toInt();
+    case ValueType::Double:
+        return v.toDouble();
+    case ValueType::Date:
+        return v.toDate();
+    case ValueType::Text:
+    case ValueType::Memo:
+        break;
+    }
+    return v.toString();
+}
+
+QString TableRows::displayText(const QString& field) const {
+    const Value v = table_.fieldValue(field);
+    switch (v.type()) {
+    case ValueType::Null:
+        return {};
+    case ValueType::Logical:
+        return v.toBool() ? "True" : "False";
+    case ValueType::Integer:
+        return QString::number(v.toInt());
+    case ValueType::Double:
+        return tz::os::formatGeneral(v.toDouble());
+    case ValueType::Date:
+        return tz::os::formatShortDate(v.toDate());
+    case ValueType::Text:
+    case ValueType::Memo:
+        break;
+    }
+    return v.toString();
+}
+
+} // namespace tz::report
