@@ -1,14 +1,17 @@
-// A report of 10,000 purchase-like rows in fifteen ruled columns with two sums, written to PDF.
+// A report of 10,000 purchase-like rows of a table file, in fifteen ruled columns with two sums, to PDF.
+#include "platform/db/Table.h"
 #include "platform/report/Items.h"
-#include "platform/report/MemoryRowSource.h"
 #include "platform/report/PageRenderer.h"
 #include "platform/report/Report.h"
+#include "platform/report/TableRows.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace tz::report;
+using tz::db::FieldType;
+using tz::db::Table;
 
 namespace {
 
@@ -20,43 +23,77 @@ struct Column {
     double x;
     double width;
     Alignment alignment;
-    bool money;
+    FieldType type; // Number fields print with the mask "0.00"
 };
 
 const Column columns[] = {
-    {"Lp", nullptr, 0.5, 6.1, Alignment::Right, false},
-    {"Dostawca", "Dostawca", 7.1, 18.5, Alignment::Left, false},
-    {"Ilość", "Ilosc", 25.9, 6.9, Alignment::Right, true},
-    {"J.m.", "JednostkaMiary", 33.1, 10.1, Alignment::Centre, false},
-    {"Fakt.", "CzyBylaFaktura", 43.7, 7.4, Alignment::Centre, false},
-    {"C. Netto", "CenaNetto", 51.6, 11.9, Alignment::Right, true},
-    {"W.Netto", "WartoscNetto", 63.8, 12.4, Alignment::Right, true},
-    {"Vat", "VatTyp", 76.5, 6.1, Alignment::Centre, false},
-    {"C.Brutto", "CenaBrutto", 82.8, 12.4, Alignment::Right, true},
-    {"W.Brutto", "WartoscBrutto", 95.5, 12.7, Alignment::Right, true},
-    {"C.Refer.", "CenaReferencyjna", 108.7, 12.7, Alignment::Right, true},
-    {"Gr.Tow.", "Grupa", 121.7, 14.0, Alignment::Left, false},
-    {"Inf.", "JakaCenaRef", 136.3, 7.7, Alignment::Centre, false},
-    {"Data", "DataZakupuString", 144.2, 15.9, Alignment::Centre, false},
-    {"Nazwa towaru", "Symbol", 160.3, 28.6, Alignment::Left, false},
+    {"Lp", nullptr, 0.5, 6.1, Alignment::Right, FieldType::Alpha},
+    {"Dostawca", "Dostawca", 7.1, 18.5, Alignment::Left, FieldType::Alpha},
+    {"Ilość", "Ilosc", 25.9, 6.9, Alignment::Right, FieldType::Number},
+    {"J.m.", "JednostkaMiary", 33.1, 10.1, Alignment::Centre, FieldType::Alpha},
+    {"Fakt.", "CzyBylaFaktura", 43.7, 7.4, Alignment::Centre, FieldType::Logical},
+    {"C. Netto", "CenaNetto", 51.6, 11.9, Alignment::Right, FieldType::Number},
+    {"W.Netto", "WartoscNetto", 63.8, 12.4, Alignment::Right, FieldType::Number},
+    {"Vat", "VatTyp", 76.5, 6.1, Alignment::Centre, FieldType::Alpha},
+    {"C.Brutto", "CenaBrutto", 82.8, 12.4, Alignment::Right, FieldType::Number},
+    {"W.Brutto", "WartoscBrutto", 95.5, 12.7, Alignment::Right, FieldType::Number},
+    {"C.Refer.", "CenaReferencyjna", 108.7, 12.7, Alignment::Right, FieldType::Number},
+    {"Gr.Tow.", "Grupa", 121.7, 14.0, Alignment::Left, FieldType::Alpha},
+    {"Inf.", "JakaCenaRef", 136.3, 7.7, Alignment::Centre, FieldType::Alpha},
+    {"Data", "DataZakupuString", 144.2, 15.9, Alignment::Centre, FieldType::Alpha},
+    {"Nazwa towaru", "Symbol", 160.3, 28.6, Alignment::Left, FieldType::Alpha},
 };
 
-std::unique_ptr<MemoryRowSource> purchaseRows() {
-    QStringList fields;
-    for (const Column& column : columns)
-        if (column.field)
-            fields << column.field;
-    auto rows = std::make_unique<MemoryRowSource>(fields);
-    for (int n = 0; n < rowCount; ++n) {
-        const double price = 1 + n % 97 * 0.37;
-        const double quantity = 1 + n % 13;
-        rows->append({QString("Hurtownia nr %1 spółka z o.o.").arg(n % 40), quantity, "kg", n % 3 != 0, price,
-                      price * quantity, "22", price * 1.22, price * quantity * 1.22, price * 1.1,
-                      QString("Grupa %1").arg(n % 12), n % 2 ? "+" : "-", QString("%1 maja").arg(1 + n % 31),
-                      QString("Towar %1").arg(n % 500)});
+// A purchase table of rowCount lines in a table file of its own.
+class PurchaseTable {
+public:
+    PurchaseTable() {
+        Table create;
+        create.setDatabaseName(dir_.path());
+        create.setTableName("Towary.DB");
+        create.fieldDefs() = {{"Numer", FieldType::AutoInc}};
+        for (const Column& column : columns)
+            if (column.field)
+                create.fieldDefs().append({column.field, column.type, 40});
+        create.indexDefs() = {{"", {"Numer"}, true}};
+        create.createTable();
+
+        table_.setDatabaseName(dir_.path());
+        table_.setTableName("Towary.DB");
+        table_.open();
+        for (int n = 0; n < rowCount; ++n) {
+            const double price = 1 + n % 97 * 0.37;
+            const double quantity = 1 + n % 13;
+            const tz::db::Value values[] = {QString("Hurtownia nr %1 spółka z o.o.").arg(n % 40),
+                                            quantity,
+                                            "kg",
+                                            n % 3 != 0,
+                                            price,
+                                            price * quantity,
+                                            "22",
+                                            price * 1.22,
+                                            price * quantity * 1.22,
+                                            price * 1.1,
+                                            QString("Grupa %1").arg(n % 12),
+                                            n % 2 ? "+" : "-",
+                                            QString("%1 maja").arg(1 + n % 31),
+                                            QString("Towar %1").arg(n % 500)};
+            table_.append();
+            int i = 0;
+            for (const Column& column : columns)
+                if (column.field)
+                    table_.setFieldValue(column.field, values[i++]);
+            table_.post();
+        }
+        table_.flush();
     }
-    return rows;
-}
+
+    Table& table() { return table_; }
+
+private:
+    QTemporaryDir dir_;
+    Table table_;
+};
 
 std::unique_ptr<Report> purchaseReport(RowSource& rows) {
     auto report = std::make_unique<Report>(&rows);
@@ -76,7 +113,7 @@ std::unique_ptr<Report> purchaseReport(RowSource& rows) {
         Item& cell = column.field ? static_cast<Item&>(detail.add<DataField>(column.field, column.field, box))
                                   : detail.add<SystemField>("number", SystemData::DetailNumber, "", box);
         cell.setAlignment(column.alignment).setRightLine(!last);
-        if (column.money)
+        if (column.type == FieldType::Number)
             static_cast<DataField&>(cell).setMask("0.00");
     }
     Band& summary = report->setSummary("summary", 5.3, {"Times New Roman", 8, true});
@@ -88,8 +125,9 @@ std::unique_ptr<Report> purchaseReport(RowSource& rows) {
 }
 
 void PurchaseReportToPdf(benchmark::State& state) {
-    auto rows = purchaseRows();
-    auto report = purchaseReport(*rows);
+    PurchaseTable purchases;
+    TableRows rows(purchases.table());
+    auto report = purchaseReport(rows);
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : state) {
@@ -107,8 +145,9 @@ void PurchaseReportToPdf(benchmark::State& state) {
 }
 
 void PurchaseReportPrepareOnly(benchmark::State& state) {
-    auto rows = purchaseRows();
-    auto report = purchaseReport(*rows);
+    PurchaseTable purchases;
+    TableRows rows(purchases.table());
+    auto report = purchaseReport(rows);
     for (auto _ : state)
         benchmark::DoNotOptimize(report->prepare().pageCount());
     state.counters["rows_per_s"] =

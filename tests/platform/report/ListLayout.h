@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/MemoryRowSource.h"
+#include "MemoryRowSource.h"
 #include "platform/report/Report.h"
 
 #include <memory>

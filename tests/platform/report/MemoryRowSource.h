@@ -7,7 +7,7 @@
 
 namespace tz::report {
 
-// Rows held in memory, for reports that are not bound to a table.
+// Rows held in memory, for layouts tested without a table file.
 class MemoryRowSource : public RowSource {
 public:
     explicit MemoryRowSource(QStringList fields);

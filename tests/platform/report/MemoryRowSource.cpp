@@ -1,4 +1,4 @@
-#include "platform/report/MemoryRowSource.h"
+#include "MemoryRowSource.h"
 
 #include <stdexcept>
 
