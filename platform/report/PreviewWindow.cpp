@@ -85,7 +85,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     pageView_->setAlignment(Qt::AlignCenter);
     scroll_ = new QScrollArea;
     scroll_->setWidget(pageView_);
-    scroll_->setWidgetResizable(true);
+    scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setBackgroundRole(QPalette::Dark);
 
     progress_ = new QProgressBar;
@@ -94,6 +94,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     progress_->hide();
     counter_ = new QLabel("Working...");
     counter_->setObjectName("pageCounter");
+    counter_->setMinimumWidth(counter_->fontMetrics().horizontalAdvance("Page 99999 of 99999") + 8);
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
     status->addWidget(progress_);
@@ -134,13 +135,17 @@ void PreviewWindow::setReport(PreparedReport report) {
     progress_->hide();
     page_ = 0;
     showPage(0);
+    scroll_->verticalScrollBar()->setValue(0);
 }
 
 void PreviewWindow::showPage(int index) {
+    const int shown = page_;
     page_ = std::clamp(index, 0, std::max(0, report_.pageCount() - 1));
     counter_->setText(
         QString("Page %1 of %2").arg(report_.pageCount() ? page_ + 1 : 0).arg(report_.pageCount()));
     render();
+    if (page_ != shown)
+        scroll_->verticalScrollBar()->setValue(0);
 }
 
 void PreviewWindow::setZoom(Zoom zoom) {
@@ -166,10 +171,12 @@ double PreviewWindow::pixelsPerMm() const {
 void PreviewWindow::render() {
     if (report_.pages.empty()) {
         pageView_->clear();
+        pageView_->resize(0, 0);
         return;
     }
     const double scale = std::max(0.5, pixelsPerMm());
     pageView_->setPixmap(QPixmap::fromImage(pageImage(report_, page_, scale)));
+    pageView_->resize(pageView_->pixmap().size());
 }
 
 void PreviewWindow::printPages() {

@@ -3,6 +3,7 @@
 #include "PolishRegion.h"
 #include "platform/report/PageRenderer.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,18 @@ std::vector<std::pair<int, double>> detailNumbers(const PdfDocument& pdf, int pa
             numbers.emplace_back(n, word.top);
     }
     return numbers;
+}
+
+// Where "Firmy" of the title "Dostawcy Firmy" starts.
+double pdfTitleLeft() {
+    static const double left = [] {
+        QTemporaryDir dir;
+        auto rows = list::makeRows(1);
+        auto report = list::makeReport(*rows);
+        writePdf(report->prepare(), dir.filePath("title.pdf"));
+        return readPdf(dir.filePath("title.pdf")).find("Firmy").at(0).left;
+    }();
+    return left;
 }
 
 } // namespace
@@ -165,4 +178,32 @@ TEST_F(ReportPdf, PolishLettersSurviveTheRoundTrip) {
     const PdfDocument pdf = render(*report);
     EXPECT_EQ(pdf.find("Żółć").size(), 1u);
     EXPECT_EQ(pdf.find("Łódź,").size(), 1u);
+}
+
+TEST_F(ReportPdf, PrinterGetsThePagesOfItsRangeFromTheSamePreparedReport) {
+    auto rows = list::makeRows(100);
+    auto report = list::makeReport(*rows);
+    const PreparedReport prepared = report->prepare();
+    struct Case {
+        int from;
+        int to;
+        int pages;
+        int firstPage;
+    };
+    for (const Case& c : {Case{0, 0, 3, 1}, Case{2, 3, 2, 2}, Case{3, 9, 1, 3}}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        if (c.from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        }
+        ASSERT_TRUE(print(prepared, printer)) << c.from;
+        const PdfDocument pdf = readPdf(dir.filePath("printed.pdf"));
+        EXPECT_EQ(pdf.pages, c.pages) << c.from;
+        const auto title = pdf.find("Firmy");
+        ASSERT_FALSE(title.empty());
+        EXPECT_NEAR(title[0].left, pdfTitleLeft(), halfMm) << "printed at the same place as the PDF file";
+        EXPECT_EQ(detailNumbers(pdf, 1).front().first, (c.firstPage - 1) * 35 + 1) << c.from;
+    }
 }
