@@ -1,5 +1,7 @@
 #include "platform/report/Items.h"
 
+#include "platform/report/TableRows.h"
+
 namespace tz::report {
 
 Label::Label(QString name, QString caption, Geometry geometry)
@@ -15,6 +17,10 @@ QString Label::text(const ItemContext&) const {
 
 DataField::DataField(QString name, QString field, Geometry geometry, const RowSource* source)
     : Item(std::move(name), geometry), field_(std::move(field)), source_(source) {}
+
+DataField::DataField(QString name, QString field, Geometry geometry, tz::db::Table& table)
+    : Item(std::move(name), geometry), field_(std::move(field)),
+      ownSource_(std::make_unique<TableRows>(table)), source_(ownSource_.get()) {}
 
 DataField& DataField::setMask(const QString& mask) {
     mask_.emplace(mask);

@@ -3,6 +3,12 @@
 #include "platform/report/Item.h"
 #include "platform/report/NumberMask.h"
 
+#include <memory>
+
+namespace tz::db {
+class Table;
+}
+
 namespace tz::report {
 
 class Label : public Item {
@@ -24,6 +30,8 @@ class DataField : public Item {
 public:
     // Without a source of its own the field reads the rows the report walks.
     DataField(QString name, QString field, Geometry geometry, const RowSource* source = nullptr);
+    // The field of whatever row that table stands on while the report prints.
+    DataField(QString name, QString field, Geometry geometry, tz::db::Table& table);
 
     const QString& field() const { return field_; }
     DataField& setMask(const QString& mask);
@@ -32,6 +40,7 @@ public:
 
 private:
     QString field_;
+    std::unique_ptr<RowSource> ownSource_;
     const RowSource* source_;
     std::optional<NumberMask> mask_;
 };

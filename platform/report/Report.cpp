@@ -2,6 +2,7 @@
 
 #include "platform/report/PageBuilder.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/TableRows.h"
 
 namespace tz::report {
 
@@ -9,6 +10,12 @@ Report::Report(RowSource* rows) : rows_(rows) {}
 
 void Report::setRows(RowSource* rows) {
     rows_ = rows;
+    ownRows_.reset();
+}
+
+void Report::setTable(tz::db::Table& table) {
+    ownRows_ = std::make_unique<TableRows>(table);
+    rows_ = ownRows_.get();
 }
 
 Band& Report::setPageHeader(QString name, double height, FontSpec font) {

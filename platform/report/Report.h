@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace tz::db {
+class Table;
+}
+
 namespace tz::report {
 
 // Millimetres; one column.
@@ -29,6 +33,8 @@ public:
 
     RowSource* rows() const { return rows_; }
     void setRows(RowSource* rows);
+    // Binds the report to a table cursor, walked as it stands when the report is prepared.
+    void setTable(tz::db::Table& table);
 
     PageSetup& pageSetup() { return page_; }
     const PageSetup& pageSetup() const { return page_; }
@@ -59,6 +65,7 @@ private:
     std::vector<Band*> bands() const;
 
     RowSource* rows_;
+    std::unique_ptr<RowSource> ownRows_;
     PageSetup page_;
     std::unique_ptr<Band> pageHeader_;
     std::unique_ptr<Band> detail_;

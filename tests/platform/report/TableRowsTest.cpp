@@ -1,7 +1,7 @@
-#include "platform/report/TableRows.h"
 
 #include "PolishRegion.h"
 #include "QtPrinters.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/report/Items.h"
 #include "platform/report/Report.h"
@@ -26,7 +26,7 @@ protected:
         create.fieldDefs() = {{"Numer", FieldType::AutoInc}, {"Symbol", FieldType::Alpha, 20},
                               {"Cena", FieldType::Number},   {"Dzien", FieldType::Date},
                               {"Jest", FieldType::Logical},  {"Ile", FieldType::Integer}};
-        create.indexDefs() = {{"", {"Numer"}, true}, {"SymbolInd", {"Symbol"}}};
+        create.indexDefs() = {{"", {"Numer"}, true}, {"SymbolInd", {"Symbol"}}, {"IleInd", {"Ile"}}};
         create.createTable();
 
         table.setDatabaseName(dir.path());
@@ -47,6 +47,7 @@ protected:
             table.post();
         }
 
+        report.setTable(table);
         Band& detail = report.setDetail("detail", 5, {"Arial", 8});
         double x = 0;
         for (const char* field : {"Symbol", "Cena", "Dzien", "Jest", "Ile"}) {
@@ -73,8 +74,7 @@ protected:
     const PolishRegion region;
     QTemporaryDir dir;
     Table table;
-    TableRows rows{table};
-    Report report{&rows};
+    Report report;
 };
 
 } // namespace
@@ -96,4 +96,29 @@ TEST_F(TableReport, PrintsOnlyTheRowsTheFilterAdmits) {
     table.setOnFilterRecord([](Table&, bool& accept) { accept = false; });
     table.refresh();
     EXPECT_TRUE(printed().isEmpty()) << "no row, no page";
+}
+
+TEST_F(TableReport, FieldOfAnotherCursorPrintsTheRowThatCursorStandsOn) {
+    Table supplier;
+    supplier.setDatabaseName(dir.path());
+    supplier.setTableName("Towary.db");
+    supplier.open();
+    ASSERT_TRUE(supplier.locate("Symbol", Value("Masło")));
+    report.setPageHeader("header", 6, {"Arial", 8})
+        .add<DataField>("supplier", "Symbol", Geometry{0, 0, 40}, supplier);
+    EXPECT_EQ(printed().first(), "Masło");
+}
+
+TEST_F(TableReport, PrintsOnlyTheDetailRowsOfTheMastersCurrentRow) {
+    Table master;
+    master.setDatabaseName(dir.path());
+    master.setTableName("Towary.db");
+    master.open();
+    tz::db::DataSource masterSource;
+    masterSource.setDataSet(&master);
+    table.setIndexName("IleInd");
+    table.setMasterSource(&masterSource);
+    table.setMasterFields("Numer");
+    master.first();
+    EXPECT_EQ(printed(), QStringList{"Masło|7,25|4.05.2010|False|1|7,25"});
 }
