@@ -62,7 +62,7 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
             painter.drawLine(QLineF(op.line.p1() * scale, op.line.p2() * scale));
             break;
         case PageOp::Kind::Text:
-            if (!currentFont || !(*currentFont == op.font)) {
+            if (!currentFont || *currentFont != op.font) {
                 painter.setFont(toQFont(op.font));
                 currentFont = &op.font;
             }

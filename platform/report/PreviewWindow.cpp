@@ -32,19 +32,19 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     toolbar->setSpacing(2);
     auto* bar = new QWidget;
     bar->setLayout(toolbar);
-    const auto add = [&](const QString& name, const QString& hint, QStyle::StandardPixmap icon,
-                         const QString& text = {}) {
-        QToolButton* button = addButton(
-            name, hint, icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), text);
+    // A button shows its icon, or its text where the style or the icon theme has none.
+    const auto add = [&](const QString& name, const QString& hint, const QIcon& icon, const QString& text) {
+        QToolButton* button = addButton(name, hint, icon, text);
         toolbar->addWidget(button);
         return button;
     };
+    const auto standard = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
 
     zoomGroup_ = new QButtonGroup(this);
     const std::pair<Zoom, QToolButton*> zooms[] = {
-        {Zoom::WholePage, add("zoomWholePage", "Powiększenie", QStyle::SP_CustomBase, "▣")},
-        {Zoom::Actual, add("zoomActual", "Powiększenie do 100%", QStyle::SP_CustomBase, "100%")},
-        {Zoom::PageWidth, add("zoomPageWidth", "Powiększenie do strony", QStyle::SP_CustomBase, "↔")},
+        {Zoom::WholePage, add("zoomWholePage", "Powiększenie", {}, "▣")},
+        {Zoom::Actual, add("zoomActual", "Powiększenie do 100%", {}, "100%")},
+        {Zoom::PageWidth, add("zoomPageWidth", "Powiększenie do strony", {}, "↔")},
     };
     for (const auto& [mode, button] : zooms) {
         button->setCheckable(true);
@@ -54,24 +54,24 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     connect(zoomGroup_, &QButtonGroup::idClicked, this, [this](int id) { setZoom(Zoom(id)); });
     toolbar->addSpacing(8);
 
-    connect(add("firstPage", "Pierwsza strona", QStyle::SP_MediaSkipBackward), &QToolButton::clicked, this,
-            [this] { showPage(0); });
-    connect(add("previousPage", "Poprzednia strona", QStyle::SP_MediaSeekBackward), &QToolButton::clicked,
-            this, [this] { showPage(page_ - 1); });
-    connect(add("nextPage", "Następna strona", QStyle::SP_MediaSeekForward), &QToolButton::clicked, this,
-            [this] { showPage(page_ + 1); });
-    connect(add("lastPage", "Ostatnia strona", QStyle::SP_MediaSkipForward), &QToolButton::clicked, this,
-            [this] { showPage(report_.pageCount() - 1); });
+    connect(add("firstPage", "Pierwsza strona", standard(QStyle::SP_MediaSkipBackward), "|<"),
+            &QToolButton::clicked, this, [this] { showPage(0); });
+    connect(add("previousPage", "Poprzednia strona", standard(QStyle::SP_MediaSeekBackward), "<"),
+            &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(add("nextPage", "Następna strona", standard(QStyle::SP_MediaSeekForward), ">"),
+            &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(add("lastPage", "Ostatnia strona", standard(QStyle::SP_MediaSkipForward), ">|"),
+            &QToolButton::clicked, this, [this] { showPage(report_.pageCount() - 1); });
     toolbar->addSpacing(8);
 
     // Printer choice happens in the print dialog only.
-    add("printerSetup", "Ustawienie drukarki", QStyle::SP_FileDialogDetailedView)->hide();
-    connect(add("print", "Drukuj", QStyle::SP_CustomBase, "Drukuj"), &QToolButton::clicked, this,
+    add("printerSetup", "Ustawienie drukarki", QIcon::fromTheme("document-properties"), "Drukarka")->hide();
+    connect(add("print", "Drukuj", QIcon::fromTheme("document-print"), "Drukuj"), &QToolButton::clicked, this,
             &PreviewWindow::printPages);
-    connect(add("save", "Zapisz", QStyle::SP_DialogSaveButton), &QToolButton::clicked, this,
-            &PreviewWindow::save);
-    connect(add("load", "Pobierz", QStyle::SP_DialogOpenButton), &QToolButton::clicked, this,
-            &PreviewWindow::load);
+    connect(add("save", "Zapisz", standard(QStyle::SP_DialogSaveButton), "Zapisz"), &QToolButton::clicked,
+            this, &PreviewWindow::save);
+    connect(add("load", "Pobierz", standard(QStyle::SP_DialogOpenButton), "Pobierz"), &QToolButton::clicked,
+            this, &PreviewWindow::load);
     toolbar->addSpacing(8);
 
     auto* close = new QPushButton("&Zamknij");
@@ -121,9 +121,10 @@ QToolButton* PreviewWindow::addButton(const QString& name, const QString& hint, 
     return button;
 }
 
-void PreviewWindow::showWorking(int rowsDone) {
+void PreviewWindow::showWorking(int rowsDone, int rowsTotal) {
+    progress_->setRange(0, std::max(0, rowsTotal));
+    progress_->setValue(rowsDone);
     progress_->show();
-    progress_->setFormat(QString::number(rowsDone));
     counter_->setText("Working...");
     // Pages are built outside the event loop; paint the status line directly.
     progress_->repaint();

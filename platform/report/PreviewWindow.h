@@ -20,8 +20,8 @@ public:
 
     explicit PreviewWindow(QWidget* parent = nullptr);
 
-    // The status line while the pages are being built.
-    void showWorking(int rowsDone);
+    // The status line while the pages are being built; a total of -1 is not known.
+    void showWorking(int rowsDone, int rowsTotal);
     void setReport(PreparedReport report);
     const PreparedReport& report() const { return report_; }
 

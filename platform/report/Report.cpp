@@ -103,10 +103,11 @@ void Report::preview(QWidget* parent) {
     window.setWindowModality(Qt::ApplicationModal);
     window.setWindowState(Qt::WindowMaximized);
     window.show();
-    window.showWorking(0);
-    window.setReport(prepare([&window](int rowsDone) {
+    const int total = rows_ ? rows_->rowCount() : -1;
+    window.showWorking(0, total);
+    window.setReport(prepare([&window, total](int rowsDone) {
         if (rowsDone % 250 == 0)
-            window.showWorking(rowsDone);
+            window.showWorking(rowsDone, total);
     }));
     window.exec();
 }

@@ -13,6 +13,8 @@ public:
     virtual void first() = 0;
     virtual void next() = 0;
     virtual bool eof() const = 0;
+    // How many rows a walk will meet, or -1 when that is not known beforehand.
+    virtual int rowCount() const { return -1; }
 
     // A null QVariant is an empty field.
     virtual QVariant value(const QString& field) const = 0;

@@ -23,6 +23,10 @@ bool TableRows::eof() const {
     return table_.eof();
 }
 
+int TableRows::rowCount() const {
+    return table_.recordCount();
+}
+
 QVariant TableRows::value(const QString& field) const {
     const Value v = table_.fieldValue(field);
     switch (v.type()) {

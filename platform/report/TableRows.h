@@ -16,6 +16,7 @@ public:
     void first() override;
     void next() override;
     bool eof() const override;
+    int rowCount() const override;
     QVariant value(const QString& field) const override;
     QString displayText(const QString& field) const override;
 
