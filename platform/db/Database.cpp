@@ -63,11 +63,20 @@ QString resolveDatabaseFolder(const QString& databaseName) {
 }
 
 QString resolveTableFile(const QString& databaseName, const QString& tableName) {
-    const QString folder = resolveDatabaseFolder(databaseName);
+    return tableFileIn(resolveDatabaseFolder(databaseName), tableName);
+}
+
+QString tableFileIn(const QString& hostFolder, const QString& tableName) {
+    const QDir folder(hostFolder);
     QString name = tableName;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".db");
-    return hostPath(QDir(folder).filePath(name));
+    // the table name is matched without regard to case, the exact spelling first, as on the original system
+    if (!folder.exists(name))
+        for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return folder.filePath(entry);
+    return folder.filePath(name);
 }
 
 } // namespace tz::db

@@ -34,5 +34,7 @@ private:
 QString resolveDatabaseFolder(const QString& databaseName);
 // The host file of a table; a table name without extension is a ".db" file.
 QString resolveTableFile(const QString& databaseName, const QString& tableName);
+// The file of a table in a host folder, its name matched without regard to case.
+QString tableFileIn(const QString& hostFolder, const QString& tableName);
 
 } // namespace tz::db

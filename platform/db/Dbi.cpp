@@ -1,11 +1,9 @@
 #include "platform/db/Dbi.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Errors.h"
-#include "platform/db/HostPath.h"
 #include "platform/db/TableStore.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cstring>
 
 namespace tz::db {
@@ -76,10 +74,7 @@ DBIResult DbiDoRestructure(hDBIDb db, int descCount, CRTblDesc* desc, const char
                            bool analyzeOnly) {
     if (!db || descCount != 1 || !desc)
         return failed(ErrIo, QStringLiteral("Invalid restructure request."));
-    QString name = QString::fromLocal8Bit(desc->szTblName);
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".db");
-    const QString path = hostPath(QDir(db->folder).filePath(name));
+    const QString path = tableFileIn(db->folder, QString::fromLocal8Bit(desc->szTblName));
     if (QString::fromLocal8Bit(desc->szTblType).compare(QLatin1String("PARADOX"), Qt::CaseInsensitive) != 0)
         return failed(ErrIo, QStringLiteral("Unsupported table type %1.\nFile: %2")
                                  .arg(QString::fromLocal8Bit(desc->szTblType), path));

@@ -23,18 +23,19 @@ QHash<QString, std::weak_ptr<TableStore>>& registry() {
     return stores;
 }
 
-bool& commitScheduled() {
+bool& idleScheduled() {
     static bool scheduled = false;
     return scheduled;
 }
 
-// Unposted work never outlives the handler that did it: the next turn of the event loop commits.
-void scheduleCommit() {
-    if (commitScheduled() || !QCoreApplication::instance())
+// Unposted work and open readers never outlive the handler that made them: the next turn of the
+// event loop commits and lets go of the file.
+void scheduleIdleWork() {
+    if (idleScheduled() || !QCoreApplication::instance())
         return;
-    commitScheduled() = true;
+    idleScheduled() = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        commitScheduled() = false;
+        idleScheduled() = false;
         TableStore::commitAll();
     });
 }
@@ -156,11 +157,7 @@ void TableStore::openFile() {
         m_lockFd = -1;
         throw fileInUse(m_path);
     }
-    struct stat st {};
-    ::fstat(m_lockFd, &st);
-    m_inode = st.st_ino;
-    m_device = st.st_dev;
-    const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = sqliteMessage(m_db);
         closeFile();
@@ -170,11 +167,9 @@ void TableStore::openFile() {
     try {
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        exec(QStringLiteral("PRAGMA cache_size=-32768"));
         loadSchema();
-        sqlite3_stmt* st2 = statement(QStringLiteral("PRAGMA data_version"));
-        if (sqlite3_step(st2) == SQLITE_ROW)
-            m_dataVersion = sqlite3_column_int(st2, 0);
-        sqlite3_reset(st2);
+        m_stamp = currentStamp();
     } catch (...) {
         closeFile();
         throw;
@@ -185,6 +180,10 @@ void TableStore::closeFile() {
     for (sqlite3_stmt* st : std::as_const(m_statements))
         sqlite3_finalize(st);
     m_statements.clear();
+    for (sqlite3_stmt* st : std::as_const(m_readers))
+        sqlite3_finalize(st);
+    m_readers.clear();
+    ++m_readerEpoch;
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -209,7 +208,6 @@ sqlite3_stmt* TableStore::statement(const QString& sql) {
     auto it = m_statements.find(sql);
     if (it != m_statements.end()) {
         sqlite3_reset(*it);
-        sqlite3_clear_bindings(*it);
         return *it;
     }
     sqlite3_stmt* st = nullptr;
@@ -247,6 +245,16 @@ void TableStore::loadSchema() {
     for (const FieldDef& f : std::as_const(m_fields))
         cols << quote(f.name);
     m_columns = cols.join(QLatin1Char(','));
+    m_rowByIdSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(m_columns, m_table);
+    QStringList stored, marks;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (i != m_autoInc) {
+            stored << quote(m_fields[i].name);
+            marks << QStringLiteral("?%1").arg(stored.size());
+        }
+    m_insertSql = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+                      .arg(m_table, stored.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    m_updateSql.clear();
     m_primary.clear();
     st = statement(QStringLiteral("SELECT field FROM tz_primary ORDER BY pos"));
     while (sqlite3_step(st) == SQLITE_ROW)
@@ -279,12 +287,30 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
     return cols;
 }
 
+sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
+    QByteArray key(static_cast<int>(fields.size()), '0');
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i])
+            key[static_cast<int>(i)] = '1';
+    auto it = m_updateSql.find(key);
+    if (it == m_updateSql.end()) {
+        QStringList sets;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i])
+                sets << quote(m_fields[static_cast<int>(i)].name) + QStringLiteral("=?%1").arg(sets.size() + 1);
+        it = m_updateSql.insert(key, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?%3")
+                                         .arg(m_table, sets.join(QLatin1Char(',')))
+                                         .arg(sets.size() + 1));
+    }
+    return statement(*it);
+}
+
 void TableStore::beginWrite() {
     if (m_inTransaction)
         return;
     exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_inTransaction = true;
-    scheduleCommit();
+    scheduleIdleWork();
 }
 
 void TableStore::commit() {
@@ -298,39 +324,56 @@ void TableStore::commit() {
         check(rc, QStringLiteral("Saving the table"));
     }
     m_inTransaction = false;
+    m_stamp = currentStamp();
 }
 
 void TableStore::commitAll() {
     for (const auto& weak : std::as_const(registry()))
-        if (auto store = weak.lock())
+        if (auto store = weak.lock()) {
+            store->releaseReaders();
             store->commit();
+        }
+}
+
+sqlite3_stmt* TableStore::openReader(const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr), QStringLiteral("Table error"));
+    m_readers.append(st);
+    scheduleIdleWork();
+    return st;
+}
+
+void TableStore::closeReader(sqlite3_stmt* reader) {
+    if (m_readers.removeOne(reader))
+        sqlite3_finalize(reader);
+}
+
+void TableStore::releaseReaders() {
+    for (sqlite3_stmt* st : std::as_const(m_readers))
+        sqlite3_reset(st);
+    ++m_readerEpoch;
+}
+
+TableStore::FileStamp TableStore::currentStamp() const {
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+        throw missingFile(m_path);
+    return FileStamp{static_cast<unsigned long long>(st.st_ino), static_cast<unsigned long long>(st.st_dev),
+                     static_cast<unsigned long long>(st.st_size),
+                     static_cast<unsigned long long>(st.st_mtim.tv_sec) * 1000000000ull +
+                         static_cast<unsigned long long>(st.st_mtim.tv_nsec)};
 }
 
 void TableStore::checkExternalChange() {
     if (m_inTransaction)
         return;
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(m_path);
-    if (::stat(native.constData(), &st) != 0)
-        throw missingFile(m_path);
-    if (static_cast<unsigned long long>(st.st_ino) != m_inode ||
-        static_cast<unsigned long long>(st.st_dev) != m_device) {
-        // the file was replaced: the old descriptors point at a file nobody sees any more
-        closeFile();
-        openFile();
-        changed();
+    // Anything that touched the file since our last commit (another program, or a copy written over it,
+    // which SQLite's change counter may not reveal) makes us read it afresh through a new connection.
+    if (currentStamp() == m_stamp)
         return;
-    }
-    sqlite3_stmt* v = statement(QStringLiteral("PRAGMA data_version"));
-    int version = m_dataVersion;
-    if (sqlite3_step(v) == SQLITE_ROW)
-        version = sqlite3_column_int(v, 0);
-    sqlite3_reset(v);
-    if (version != m_dataVersion) {
-        m_dataVersion = version;
-        loadSchema();
-        changed();
-    }
+    closeFile();
+    openFile();
+    changed();
 }
 
 void TableStore::bind(sqlite3_stmt* st, int index, const Value& v, FieldType type) {

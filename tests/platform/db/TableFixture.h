@@ -6,6 +6,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable failure output for Qt texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '(' << l.join(", ").toStdString() << ')';
+}
+
 // A temporary data folder with a small goods table: Numer AutoInc key, Grupa Integer, Symbol Alpha 10,
 // Cena Number, Dzien Date, Jest Logical; indexes GrupaSymbolInd (Grupa, Symbol) and SymbolInd (Symbol).
 class TableFixture : public ::testing::Test {

@@ -1,9 +1,11 @@
 #include "TableFixture.h"
 #include "platform/db/Errors.h"
 
+#include <functional>
+
 using namespace tz::db;
 
-TEST_F(TableFixture, OpensCreatedTableAndStoresRows) {
+TEST_F(TableFixture, OpensCreatedTableAndKnowsItsLayout) {
     createGoods();
     auto t = openTable();
     EXPECT_EQ(t->state(), DataSetState::Browse);
@@ -15,6 +17,261 @@ TEST_F(TableFixture, OpensCreatedTableAndStoresRows) {
     auto again = openTable();
     EXPECT_EQ(again->recordCount(), 2);
     EXPECT_EQ(again->fieldByName("Numer").value(), Value(1));
-    EXPECT_EQ(again->fieldByName("Symbol").dataType(), FieldType::Alpha);
+    EXPECT_EQ(again->fieldByName("symbol").dataType(), FieldType::Alpha);
     EXPECT_EQ(again->fieldByName("Symbol").size(), 10);
+    EXPECT_EQ(again->fieldByName("Dzien").dataType(), FieldType::Date);
+    EXPECT_EQ(again->fieldByName("Opis").dataType(), FieldType::Memo);
+}
+
+TEST_F(TableFixture, EditOnAnEmptyTableStartsANewRow) {
+    createGoods();
+    auto t = openTable();
+    t->edit();
+    EXPECT_EQ(t->state(), DataSetState::Insert);
+    t->fieldByName("Jest").setValue(true);
+    t->post();
+    EXPECT_EQ(t->recordCount(), 1);
+    EXPECT_TRUE(t->fieldByName("Jest").asBoolean());
+}
+
+// Each way of leaving a row: a changed row is posted, an unchanged one is cancelled.
+TEST_F(TableFixture, MovingPostsAChangedRowAndCancelsAnUnchangedOne) {
+    const std::pair<const char*, std::function<void(Table&)>> moves[] = {
+        {"first", [](Table& t) { t.first(); }},
+        {"next", [](Table& t) { t.next(); }},
+        {"prior", [](Table& t) { t.prior(); }},
+        {"last", [](Table& t) { t.last(); }},
+        {"locate", [](Table& t) { t.locate("Symbol", Value("C")); }},
+        {"record number", [](Table& t) { t.setRecNo(3); }},
+        {"another grid row", [](Table& t) { t.moveToRow(0); }},
+        {"refresh", [](Table& t) { t.refresh(); }},
+        {"insert", [](Table& t) { t.insert(); }},
+        {"append", [](Table& t) { t.append(); }},
+    };
+    createGoods();
+    {
+        auto t = openTable();
+        addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+    }
+    for (const auto& [name, move] : moves) {
+        for (bool change : {true, false}) {
+            auto t = openTable();
+            t->setRecNo(2);
+            t->edit();
+            if (change)
+                t->fieldByName("Cena").setValue(20.0);
+            move(*t);
+            EXPECT_NE(t->state(), DataSetState::Edit) << name;
+            t->cancel();
+            t->locate("Symbol", Value("B"));
+            EXPECT_EQ(t->fieldByName("Cena").asFloat(), change ? 20.0 : 2.0) << name << " change " << change;
+            EXPECT_EQ(t->recordCount(), 3) << name;
+            if (change) {
+                t->edit();
+                t->fieldByName("Cena").setValue(2.0);
+                t->post();
+            }
+        }
+    }
+}
+
+TEST_F(TableFixture, StartingAnotherRowPostsAChangedNewRowAndDropsAnEmptyOne) {
+    createGoods();
+    auto t = openTable();
+    t->append();
+    t->fieldByName("Symbol").setValue("A");
+    t->append(); // posts A
+    t->append(); // the empty row is cancelled
+    t->fieldByName("Symbol").setValue("B");
+    t->first(); // posts B
+    EXPECT_EQ(symbols(*t), QStringList({"A", "B"}));
+}
+
+TEST_F(TableFixture, ClosingDiscardsARowStillBeingEdited) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}});
+    t->edit();
+    t->fieldByName("Symbol").setValue("Z");
+    t->close();
+    t->open();
+    t->insert();
+    t->fieldByName("Symbol").setValue("New");
+    t->close();
+    t->open();
+    EXPECT_EQ(symbols(*t), QStringList({"A"}));
+}
+
+TEST_F(TableFixture, WritingAFieldOutsideEditRaisesAnErrorNamingTheTable) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}});
+    try {
+        t->fieldByName("Symbol").setValue("B");
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.code(), ErrNotEditing);
+        EXPECT_TRUE(e.message().contains(filePath())) << e.message().toStdString();
+    }
+    EXPECT_THROW(t->post(), EngineError);
+    t->close();
+    EXPECT_THROW((void)t->fieldByName("Symbol").value(), DatabaseError);
+}
+
+TEST_F(TableFixture, AlphaTextIsCutToTheFieldSize) {
+    createGoods();
+    auto t = openTable();
+    t->append();
+    t->fieldByName("Symbol").setValue("0123456789ABC");
+    EXPECT_EQ(t->fieldByName("Symbol").asString(), "0123456789");
+    t->fieldByName("Opis").setValue(QString(5000, 'x'));
+    t->post();
+    t->refresh();
+    EXPECT_EQ(t->fieldByName("Symbol").asString(), "0123456789");
+    EXPECT_EQ(t->fieldByName("Opis").asString().size(), 5000);
+}
+
+TEST_F(TableFixture, AutoIncIsAssignedWhenTheRowIsStoredAndNeverReused) {
+    createGoods();
+    auto t = openTable();
+    t->append();
+    EXPECT_TRUE(t->fieldByName("Numer").isNull());
+    t->fieldByName("Symbol").setValue("A");
+    t->post();
+    EXPECT_EQ(t->fieldByName("Numer").value(), Value(1));
+    addRows(*t, {{1, "B", 0}, {1, "C", 0}});
+    EXPECT_EQ(t->fieldByName("Numer").asInteger(), 3);
+    t->remove(); // C
+    addRows(*t, {{1, "D", 0}});
+    EXPECT_EQ(t->fieldByName("Numer").asInteger(), 4);
+    t->edit();
+    EXPECT_THROW(t->fieldByName("Numer").setValue(9), DatabaseError);
+}
+
+TEST_F(TableFixture, EmptyFieldsReadAsZeroOrEmptyTextButStayNullAsValues) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 0}});
+    t->edit();
+    t->fieldByName("Cena").clear();
+    t->post();
+    const Field& cena = t->fieldByName("Cena");
+    EXPECT_EQ(cena.asFloat(), 0.0);
+    EXPECT_EQ(cena.asString(), "");
+    EXPECT_TRUE(cena.value().isNull());
+    EXPECT_THROW((void)cena.value().toDouble(), VariantError);
+    EXPECT_TRUE((t->fieldByName("Cena").value() * Value(2)).isNull());
+}
+
+TEST_F(TableFixture, RecordNumberAndCount) {
+    createGoods();
+    auto t = openTable();
+    EXPECT_EQ(t->recordCount(), 0);
+    addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+    t->first();
+    EXPECT_EQ(t->recNo(), 1);
+    EXPECT_TRUE(t->bof());
+    t->last();
+    EXPECT_EQ(t->recNo(), 3);
+    EXPECT_TRUE(t->eof());
+    t->append();
+    EXPECT_EQ(t->recNo(), -1);
+    EXPECT_EQ(t->recordCount(), 3);
+    t->cancel();
+    EXPECT_EQ(t->recNo(), 3);
+    t->setRecNo(2);
+    EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
+}
+
+TEST_F(TableFixture, BookmarksReturnToTheirRow) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+    t->setRecNo(2);
+    const Bookmark mark = t->bookmark();
+    t->first();
+    t->gotoBookmark(mark);
+    EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
+    t->setIndexName("SymbolInd");
+    t->last();
+    t->gotoBookmark(mark);
+    EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
+    t->remove();
+    EXPECT_FALSE(t->bookmarkValid(mark));
+    EXPECT_THROW(t->gotoBookmark(mark), EngineError);
+}
+
+TEST_F(TableFixture, InsertPutsTheRowAtTheCurrentPositionAppendAtTheEnd) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {1, "C", 3}});
+    t->setRecNo(2);
+    t->insert();
+    EXPECT_EQ(t->currentRow(), 1);
+    t->fieldByName("Symbol").setValue("B");
+    t->post();
+    EXPECT_EQ(t->recNo(), 2);
+    t->append();
+    t->fieldByName("Symbol").setValue("D");
+    t->post();
+    EXPECT_EQ(symbols(*t), QStringList({"A", "B", "C", "D"}));
+}
+
+TEST_F(TableFixture, DeletingWhileWalkingEndsAtTheEnd) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {2, "B", 2}, {1, "C", 3}, {2, "D", 4}, {2, "E", 5}});
+    int deleted = 0;
+    t->first();
+    while (!t->eof()) {
+        if (t->fieldByName("Grupa").asInteger() == 2) {
+            t->remove();
+            ++deleted;
+        } else {
+            t->next();
+        }
+    }
+    EXPECT_EQ(deleted, 3);
+    EXPECT_EQ(symbols(*t), QStringList({"A", "C"}));
+    t->first();
+    while (!t->eof())
+        t->remove();
+    EXPECT_TRUE(t->isEmpty());
+    EXPECT_THROW(t->remove(), EngineError);
+}
+
+TEST_F(TableFixture, BeforePostCanRefuseOrAbandonTheRow) {
+    createGoods();
+    auto t = openTable();
+    int afterPosts = 0;
+    t->events().afterPost = [&](Table&) { ++afterPosts; };
+    t->events().beforePost = [](Table& table) {
+        if (table.fieldByName("Symbol").isNull())
+            throw Abort();
+        if (table.fieldByName("Symbol").asString() == "skip")
+            table.cancel();
+    };
+    t->append();
+    EXPECT_THROW(t->post(), Abort);
+    EXPECT_EQ(t->state(), DataSetState::Insert);
+    t->fieldByName("Symbol").setValue("skip");
+    t->post();
+    EXPECT_EQ(t->state(), DataSetState::Browse);
+    EXPECT_EQ(t->recordCount(), 0);
+    addRows(*t, {{1, "ok", 1}});
+    EXPECT_EQ(t->recordCount(), 1);
+    EXPECT_EQ(afterPosts, 1);
+}
+
+TEST_F(TableFixture, ScrollEventsFollowEveryMove) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {1, "B", 2}});
+    QStringList seen;
+    t->events().afterScroll = [&](Table& table) { seen << table.fieldByName("Symbol").asString(); };
+    t->first();
+    t->next();
+    t->next(); // at the end: no move
+    t->locate("Symbol", Value("A"));
+    EXPECT_EQ(seen, QStringList({"A", "B", "A"}));
 }
