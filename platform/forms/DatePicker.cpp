@@ -1,5 +1,7 @@
 #include "platform/forms/DatePicker.h"
 
+#include "platform/os/RegionalLocale.h"
+
 #include <QCalendarWidget>
 
 namespace tz::forms {
@@ -9,7 +11,9 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     auto* calendar = new QCalendarWidget(this);
     calendar->setFirstDayOfWeek(Qt::Sunday);
     setCalendarWidget(calendar);
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setLocale(tz::os::regionalLocale());
+    calendar->setLocale(locale());
+    setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (!settingByCode_)
             onChange(this);

@@ -1,10 +1,13 @@
 #include "platform/forms/MonthCalendar.h"
 
+#include "platform/os/RegionalLocale.h"
+
 #include <QPalette>
 
 namespace tz::forms {
 
 MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    setLocale(tz::os::regionalLocale());
     setFirstDayOfWeek(Qt::Sunday);
     setNavigationBarVisible(false);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

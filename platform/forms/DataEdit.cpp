@@ -1,0 +1,70 @@
+#include "platform/forms/DataEdit.h"
+
+#include "platform/db/Table.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace tz::forms {
+
+DataEdit::DataEdit(QWidget* parent) : Edit(parent) {
+    link_.reset = [this] { showField(); };
+    link_.writeText([this] { return text(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { link_.markModified(); });
+}
+
+void DataEdit::setReadOnly(bool on) {
+    link_.setReadOnly(on);
+    Edit::setReadOnly(on);
+}
+
+void DataEdit::setDisplayFormat(const QString& format) {
+    displayFormat_ = format;
+    showField();
+}
+
+void DataEdit::showField() {
+    const tz::db::Field* f = field();
+    if (!f) {
+        setText(QString());
+        return;
+    }
+    setText(fieldText(f->value(), hasFocus() ? QString() : displayFormat_));
+}
+
+bool DataEdit::changesText(const QKeyEvent* event) const {
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return true;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return true;
+    const QString typed = event->text();
+    return !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
+}
+
+void DataEdit::keyPressEvent(QKeyEvent* event) {
+    if (changesText(event)) {
+        if (!link_.beginUserChange()) {
+            event->accept();
+            return;
+        }
+    }
+    Edit::keyPressEvent(event);
+}
+
+void DataEdit::focusInEvent(QFocusEvent* event) {
+    if (!link_.modified())
+        showField();
+    Edit::focusInEvent(event);
+}
+
+void DataEdit::focusOutEvent(QFocusEvent* event) {
+    // A text the field refuses ends the leaving action in the error dialog; the text stays.
+    guarded([&] { link_.commit(); });
+    QLineEdit::focusOutEvent(event);
+    if (!link_.modified())
+        showField();
+    onExit(this);
+}
+
+} // namespace tz::forms

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/db/Value.h"
+#include "platform/forms/DataGridModel.h"
+#include "platform/forms/Event.h"
+
+#include <QTableView>
+
+namespace tz::db {
+class Table;
+}
+
+namespace tz::forms {
+
+// What the cell-drawing handler gets: the cell and its state, the row being drawn, and the text
+// colour, which the handler may change before the grid draws the cell.
+struct DrawCellArgs {
+    QRect rect;
+    int row;
+    int dataColumn;
+    const GridColumn& column;
+    bool selected;
+    bool focused;
+    QColor textColor;
+    const tz::db::Table& table;
+
+    // A field of the row being drawn (which need not be the table's current row).
+    tz::db::Value value(const QString& fieldName) const;
+};
+
+// A grid over a table: one line per row, the cursor's row current. Not read-only, it edits in
+// place and deletes the current row on Ctrl+Del after the platform's question.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    void setDataSource(tz::db::DataSource* source) { model_->setDataSource(source); }
+    tz::db::DataSource* dataSource() const { return model_->dataSource(); }
+    void setColumns(const QList<GridColumn>& columns);
+    const QList<GridColumn>& columns() const { return model_->columns(); }
+    // The column the focus is on.
+    int selectedColumn() const { return currentIndex().column(); }
+
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return model_->readOnly(); }
+    void setRowSelect(bool on);
+    void setAlwaysShowSelection(bool on);
+    void setConfirmDelete(bool on) { confirmDelete_ = on; }
+    void setColor(const QColor& background);
+
+    // Ctrl+Del: the platform's question, then the delete.
+    void deleteCurrentRow();
+
+    Event<const GridColumn&> onTitleClick;
+    Event<DrawCellArgs&> onDrawColumnCell;
+    Event<const GridColumn&> onCellClick;
+    NotifyEvent onDblClick;
+    Event<QObject*, int&, Qt::KeyboardModifiers> onKeyDown;
+    Event<QObject*, QChar&> onKeyPress;
+    Event<QObject*, int&, Qt::KeyboardModifiers> onKeyUp;
+    NotifyEvent onColEnter;
+    NotifyEvent onColExit;
+    NotifyEvent onEnter;
+    NotifyEvent onExit;
+
+    DataGridModel* gridModel() const { return model_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void followCursor(int row);
+    void currentCellChanged(const QModelIndex& current, const QModelIndex& previous);
+    void applyColumnWidths();
+    bool focusWithin() const;
+
+    DataGridModel* model_;
+    bool confirmDelete_ = true;
+    bool following_ = false;
+    bool entered_ = false;
+};
+
+} // namespace tz::forms

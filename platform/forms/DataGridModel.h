@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h" // DataSource.h reads Table inline
+#include "platform/forms/GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <functional>
+
+namespace tz::db {
+class Table;
+}
+
+namespace tz::forms {
+
+// The rows of a table as a Qt model. It asks the cursor only for the cells the view paints, so a
+// table of any size opens at once, and it tells the view where the cursor stands.
+class DataGridModel : public QAbstractTableModel, private tz::db::DataLink {
+    Q_OBJECT
+public:
+    explicit DataGridModel(QObject* parent = nullptr);
+
+    void setDataSource(tz::db::DataSource* source);
+    tz::db::DataSource* dataSource() const { return DataLink::dataSource(); }
+    tz::db::Table* table() const;
+    bool beginEdit() { return DataLink::edit(); }
+
+    void setColumns(const QList<GridColumn>& columns);
+    // The columns set, or one per field while none are set.
+    const QList<GridColumn>& columns() const { return columns_.isEmpty() ? allFields_ : columns_; }
+    int fieldIndex(int column) const;
+    void setReadOnly(bool on) { readOnly_ = on; }
+    bool readOnly() const { return readOnly_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    // The cursor moved, or the rows were rebuilt; the view follows to this row.
+    void cursorMoved(int row);
+
+private:
+    void activeChanged() override { rebuild(); }
+    void dataSetChanged() override { rebuild(); }
+    void dataSetScrolled() override;
+    void recordChanged(tz::db::Field* field) override;
+    void editingChanged() override;
+    void rebuild();
+
+    QList<GridColumn> columns_;
+    QList<GridColumn> allFields_; // used while no columns are set
+    QList<int> fieldIndexes_;
+    int rows_ = 0;
+    bool readOnly_ = false;
+};
+
+} // namespace tz::forms

@@ -1,0 +1,18 @@
+#include "platform/forms/DataMemo.h"
+
+namespace tz::forms {
+
+DataMemo::DataMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    link_.setReadOnly(true);
+    link_.reset = [this] { showField(); };
+}
+
+void DataMemo::showField() {
+    const tz::db::Field* f = field();
+    setPlainText(f ? fieldText(f->value()) : QString());
+}
+
+} // namespace tz::forms

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/forms/Event.h"
+
+#include <QComboBox>
+
+namespace tz::forms {
+
+class FileList;
+
+// File types as a drop-down: "Wszystkie pliki (*.*)|*.*|Tabele (*.db)|*.db" gives two items; the
+// chosen item's mask goes to a linked file list.
+class FilterList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FilterList(QWidget* parent = nullptr);
+
+    void setFilter(const QString& filter);
+    QString mask() const;
+    void setFileList(FileList* files) { files_ = files; }
+
+    NotifyEvent onChange;
+
+private:
+    QStringList masks_;
+    FileList* files_ = nullptr;
+};
+
+} // namespace tz::forms
