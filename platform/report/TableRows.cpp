@@ -1,8 +1,7 @@
 #include "platform/report/TableRows.h"
 
 #include "platform/db/Table.h"
-#include "platform/os/DateFormat.h"
-#include "platform/os/NumberFormat.h"
+#include "platform/forms/FieldLink.h"
 
 namespace tz::report {
 
@@ -48,23 +47,7 @@ QVariant TableRows::value(const QString& field) const {
 }
 
 QString TableRows::displayText(const QString& field) const {
-    const Value v = table_.fieldValue(field);
-    switch (v.type()) {
-    case ValueType::Null:
-        return {};
-    case ValueType::Logical:
-        return v.toBool() ? "True" : "False";
-    case ValueType::Integer:
-        return QString::number(v.toInt());
-    case ValueType::Double:
-        return tz::os::formatGeneral(v.toDouble());
-    case ValueType::Date:
-        return tz::os::formatShortDate(v.toDate());
-    case ValueType::Text:
-    case ValueType::Memo:
-        break;
-    }
-    return v.toString();
+    return tz::forms::fieldText(table_.fieldValue(field));
 }
 
 } // namespace tz::report
