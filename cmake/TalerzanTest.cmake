@@ -1,15 +1,14 @@
 # talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [OWN_MAIN])
 # One GoogleTest executable registered with ctest; widget tests run offscreen. ENV adds variables
-# to the tests' environment. OWN_MAIN: the sources bring their own main (widget tests that create
-# a QApplication).
+# to the tests' environment. OWN_MAIN: the sources bring their own main (widget tests that create a
+# QApplication), so gtest_main is not linked.
 include(GoogleTest)
 function(talerzan_add_test)
   cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  if(T_OWN_MAIN)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
-  else()
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
+  if(NOT T_OWN_MAIN)
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)

@@ -146,8 +146,11 @@ void Table::buildFields() {
     if (same)
         return;
     m_fields.clear();
-    for (int i = 0; i < defs.size(); ++i)
+    m_fieldsByName.clear();
+    for (int i = 0; i < defs.size(); ++i) {
         m_fields.push_back(std::make_unique<Field>(*this, i, defs[i]));
+        m_fieldsByName.insert(defs[i].name.toLower(), m_fields.back().get());
+    }
 }
 
 void Table::open() {
@@ -183,6 +186,7 @@ void Table::close() {
     // a row still being edited is discarded, as the dataset does on closing
     m_state = DataSetState::Inactive;
     m_modified = false;
+    m_view->dropReader(*m_store);
     m_view->rows.clear();
     m_position = -1;
     m_eof = m_bof = true;
@@ -266,7 +270,7 @@ qint64 Table::rowIdAt(int position) const {
 
 void Table::loadCurrent() {
     m_changed.assign(m_store->fields().size(), false);
-    if (m_position >= 0 && m_view->read(*m_store, rowIdAt(m_position), m_buffer))
+    if (m_position >= 0 && m_view->readAt(*m_store, m_position, m_buffer))
         return;
     m_buffer.assign(m_store->fields().size(), Value());
 }
@@ -370,7 +374,6 @@ void Table::edit() {
         return;
     }
     fire(m_events.beforeEdit);
-    loadCurrent();
     m_state = DataSetState::Edit;
     m_modified = false;
     dataEvent(int(Event::StateChanged));
@@ -416,16 +419,8 @@ void Table::post() {
 
     const bool upToDate = m_view->generation == m_store->generation();
     if (m_state == DataSetState::Insert) {
-        QStringList cols, marks;
-        for (int i = 0; i < defs.size(); ++i)
-            if (i != m_store->autoIncField()) {
-                cols << TableStore::quote(defs[i].name);
-                marks << QStringLiteral("?%1").arg(cols.size());
-            }
         m_store->beginWrite();
-        sqlite3_stmt* st = m_store->statement(
-            QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-                .arg(m_store->quotedTable(), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+        sqlite3_stmt* st = m_store->insertRow();
         int n = 0;
         for (int i = 0; i < defs.size(); ++i)
             if (i != m_store->autoIncField())
@@ -440,19 +435,21 @@ void Table::post() {
         if (upToDate) {
             m_view->rows.insert(m_view->rows.begin() + m_insertAt, rowId);
             m_view->generation = m_store->generation();
+            m_position = m_insertAt;
+            if (m_store->autoIncField() >= 0)
+                m_buffer[m_store->autoIncField()] = Value(static_cast<int>(rowId));
+        } else {
+            // another cursor wrote meanwhile: take in its rows and stand on the new one
+            rebuildView(false);
+            const int found = m_view->find(rowId);
+            if (found >= 0) {
+                m_position = found;
+                loadCurrent();
+            }
         }
-        m_position = upToDate ? m_insertAt : m_position;
-        if (m_store->autoIncField() >= 0)
-            m_buffer[m_store->autoIncField()] = Value(static_cast<int>(rowId));
     } else if (m_modified) {
-        QStringList sets;
-        for (int i = 0; i < defs.size(); ++i)
-            if (m_changed[i])
-                sets << TableStore::quote(defs[i].name) + QStringLiteral("=?%1").arg(sets.size() + 1);
         m_store->beginWrite();
-        sqlite3_stmt* st = m_store->statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?%3")
-                                                  .arg(m_store->quotedTable(), sets.join(QLatin1Char(',')))
-                                                  .arg(sets.size() + 1));
+        sqlite3_stmt* st = m_store->updateRow(m_changed);
         int n = 0;
         for (int i = 0; i < defs.size(); ++i)
             if (m_changed[i])
@@ -541,10 +538,7 @@ Field& Table::field(int index) const {
 }
 
 Field* Table::findField(const QString& name) const {
-    for (const auto& f : m_fields)
-        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    return m_fieldsByName.value(name.toLower());
 }
 
 Field& Table::fieldByName(const QString& name) const {

@@ -4,6 +4,7 @@
 #include "platform/db/FieldDef.h"
 #include "platform/db/Value.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -168,6 +169,7 @@ private:
     std::shared_ptr<TableStore> m_store;
     std::unique_ptr<TableView> m_view;
     std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, Field*> m_fieldsByName; // lower-case names
     QList<DataSource*> m_sources;
     class MasterLink;
     std::unique_ptr<MasterLink> m_masterLink;

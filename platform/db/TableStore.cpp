@@ -23,18 +23,19 @@ QHash<QString, std::weak_ptr<TableStore>>& registry() {
     return stores;
 }
 
-bool& commitScheduled() {
+bool& idleScheduled() {
     static bool scheduled = false;
     return scheduled;
 }
 
-// Unposted work never outlives the handler that did it: the next turn of the event loop commits.
-void scheduleCommit() {
-    if (commitScheduled() || !QCoreApplication::instance())
+// Unposted work and open readers never outlive the handler that made them: the next turn of the
+// event loop commits and lets go of the file.
+void scheduleIdleWork() {
+    if (idleScheduled() || !QCoreApplication::instance())
         return;
-    commitScheduled() = true;
+    idleScheduled() = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        commitScheduled() = false;
+        idleScheduled() = false;
         TableStore::commitAll();
     });
 }
@@ -156,7 +157,7 @@ void TableStore::openFile() {
         m_lockFd = -1;
         throw fileInUse(m_path);
     }
-    const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = sqliteMessage(m_db);
         closeFile();
@@ -166,6 +167,7 @@ void TableStore::openFile() {
     try {
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        exec(QStringLiteral("PRAGMA cache_size=-32768"));
         loadSchema();
         m_stamp = currentStamp();
     } catch (...) {
@@ -178,6 +180,10 @@ void TableStore::closeFile() {
     for (sqlite3_stmt* st : std::as_const(m_statements))
         sqlite3_finalize(st);
     m_statements.clear();
+    for (sqlite3_stmt* st : std::as_const(m_readers))
+        sqlite3_finalize(st);
+    m_readers.clear();
+    ++m_readerEpoch;
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -202,7 +208,6 @@ sqlite3_stmt* TableStore::statement(const QString& sql) {
     auto it = m_statements.find(sql);
     if (it != m_statements.end()) {
         sqlite3_reset(*it);
-        sqlite3_clear_bindings(*it);
         return *it;
     }
     sqlite3_stmt* st = nullptr;
@@ -240,6 +245,16 @@ void TableStore::loadSchema() {
     for (const FieldDef& f : std::as_const(m_fields))
         cols << quote(f.name);
     m_columns = cols.join(QLatin1Char(','));
+    m_rowByIdSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(m_columns, m_table);
+    QStringList stored, marks;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (i != m_autoInc) {
+            stored << quote(m_fields[i].name);
+            marks << QStringLiteral("?%1").arg(stored.size());
+        }
+    m_insertSql = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+                      .arg(m_table, stored.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    m_updateSql.clear();
     m_primary.clear();
     st = statement(QStringLiteral("SELECT field FROM tz_primary ORDER BY pos"));
     while (sqlite3_step(st) == SQLITE_ROW)
@@ -272,12 +287,30 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
     return cols;
 }
 
+sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
+    QByteArray key(static_cast<int>(fields.size()), '0');
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i])
+            key[static_cast<int>(i)] = '1';
+    auto it = m_updateSql.find(key);
+    if (it == m_updateSql.end()) {
+        QStringList sets;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i])
+                sets << quote(m_fields[static_cast<int>(i)].name) + QStringLiteral("=?%1").arg(sets.size() + 1);
+        it = m_updateSql.insert(key, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?%3")
+                                         .arg(m_table, sets.join(QLatin1Char(',')))
+                                         .arg(sets.size() + 1));
+    }
+    return statement(*it);
+}
+
 void TableStore::beginWrite() {
     if (m_inTransaction)
         return;
     exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_inTransaction = true;
-    scheduleCommit();
+    scheduleIdleWork();
 }
 
 void TableStore::commit() {
@@ -296,8 +329,29 @@ void TableStore::commit() {
 
 void TableStore::commitAll() {
     for (const auto& weak : std::as_const(registry()))
-        if (auto store = weak.lock())
+        if (auto store = weak.lock()) {
+            store->releaseReaders();
             store->commit();
+        }
+}
+
+sqlite3_stmt* TableStore::openReader(const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr), QStringLiteral("Table error"));
+    m_readers.append(st);
+    scheduleIdleWork();
+    return st;
+}
+
+void TableStore::closeReader(sqlite3_stmt* reader) {
+    if (m_readers.removeOne(reader))
+        sqlite3_finalize(reader);
+}
+
+void TableStore::releaseReaders() {
+    for (sqlite3_stmt* st : std::as_const(m_readers))
+        sqlite3_reset(st);
+    ++m_readerEpoch;
 }
 
 TableStore::FileStamp TableStore::currentStamp() const {

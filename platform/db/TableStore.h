@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <vector>
 
 namespace tz::db {
 
@@ -30,12 +31,15 @@ public:
     int autoIncField() const { return m_autoInc; }
     const QString& quotedTable() const { return m_table; }
     const QString& columnList() const { return m_columns; }
+    sqlite3_stmt* rowById() { return statement(m_rowByIdSql); }
+    sqlite3_stmt* insertRow() { return statement(m_insertSql); } // every field but the AutoInc, in order
+    sqlite3_stmt* updateRow(const std::vector<bool>& fields);   // the fields marked, in order, then the id
     bool exclusive() const { return m_exclusive; }
 
     // key columns of a secondary index (case-insensitive name), of the primary order for an empty name
     std::optional<QStringList> indexColumns(const QString& indexName) const;
 
-    sqlite3_stmt* statement(const QString& sql); // cached, reset before it is handed out
+    sqlite3_stmt* statement(const QString& sql); // cached, reset before it is handed out; bind every parameter
     void exec(const QString& sql);
     void beginWrite();
     void commit();
@@ -43,6 +47,14 @@ public:
 
     quint64 generation() const { return m_generation; }
     void changed() { ++m_generation; }
+
+    // Statements that walk the rows in order for a cursor. An open reader holds SQLite's shared lock,
+    // so every reader is reset at the next turn of the event loop; readerEpoch() then changes. Writes
+    // of this connection may run under a reader: its user checks each row id it gets.
+    sqlite3_stmt* openReader(const QString& sql);
+    void closeReader(sqlite3_stmt* reader);
+    void releaseReaders();
+    quint64 readerEpoch() const { return m_readerEpoch; }
     void checkExternalChange();
 
     static void bind(sqlite3_stmt* st, int index, const Value& v, FieldType type);
@@ -68,9 +80,12 @@ private:
     FileStamp m_stamp;
     FieldDefs m_fields;
     int m_autoInc = -1;
-    QString m_table, m_columns;
+    QString m_table, m_columns, m_rowByIdSql, m_insertSql;
+    QHash<QByteArray, QString> m_updateSql;
     QStringList m_primary;
     QHash<QString, sqlite3_stmt*> m_statements;
+    QList<sqlite3_stmt*> m_readers;
+    quint64 m_readerEpoch = 1;
     bool m_inTransaction = false;
     quint64 m_generation = 1;
 };

@@ -6,33 +6,38 @@ namespace tz::db {
 
 namespace {
 constexpr int cacheLimit = 512;
+constexpr int readerSkipLimit = 64; // rows the record filter left out that a reader may step over
+} // namespace
+
+void TableView::bindLink(TableStore& store, sqlite3_stmt* st) const {
+    const FieldDefs& fields = store.fields();
+    for (int i = 0; i < m_query.linkColumns.size(); ++i) {
+        FieldType type = FieldType::Alpha;
+        for (const FieldDef& f : fields)
+            if (f.name.compare(m_query.linkColumns[i], Qt::CaseInsensitive) == 0)
+                type = f.type;
+        TableStore::bind(st, i + 1, m_query.linkValues.value(i), type);
+    }
 }
 
 void TableView::build(TableStore& store, const ViewQuery& query, const Judge& judge) {
-    QString sql = QStringLiteral("SELECT rowid");
-    if (judge)
-        sql += QLatin1Char(',') + store.columnList();
-    sql += QStringLiteral(" FROM ") + store.quotedTable();
+    dropReader(store);
+    m_query = query;
+    QString from = QStringLiteral(" FROM ") + store.quotedTable();
     QStringList where;
     for (int i = 0; i < query.linkColumns.size(); ++i)
         where << TableStore::quote(query.linkColumns[i]) + QStringLiteral(" IS ?%1").arg(i + 1);
     if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        from += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     QStringList order;
     for (const QString& c : query.orderColumns)
         order << TableStore::quote(c);
     order << QStringLiteral("rowid");
-    sql += QStringLiteral(" ORDER BY ") + order.join(QLatin1Char(','));
+    from += QStringLiteral(" ORDER BY ") + order.join(QLatin1Char(','));
+    m_readerSql = QStringLiteral("SELECT rowid,") + store.columnList() + from;
 
-    sqlite3_stmt* st = store.statement(sql);
-    const FieldDefs& fields = store.fields();
-    for (int i = 0; i < query.linkColumns.size(); ++i) {
-        FieldType type = FieldType::Alpha;
-        for (const FieldDef& f : fields)
-            if (f.name.compare(query.linkColumns[i], Qt::CaseInsensitive) == 0)
-                type = f.type;
-        TableStore::bind(st, i + 1, query.linkValues.value(i), type);
-    }
+    sqlite3_stmt* st = store.statement(judge ? m_readerSql : QStringLiteral("SELECT rowid") + from);
+    bindLink(store, st);
     rows.clear();
     m_cache.clear();
     int rc;
@@ -46,17 +51,51 @@ void TableView::build(TableStore& store, const ViewQuery& query, const Judge& ju
     generation = store.generation();
 }
 
-bool TableView::read(TableStore& store, qint64 rowId, std::vector<Value>& out) const {
-    sqlite3_stmt* st = store.statement(
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(store.columnList(), store.quotedTable()));
-    sqlite3_bind_int64(st, 1, rowId);
+void TableView::decode(TableStore& store, sqlite3_stmt* st, int firstColumn, std::vector<Value>& out) {
     const FieldDefs& fields = store.fields();
     out.resize(fields.size());
-    const bool found = sqlite3_step(st) == SQLITE_ROW;
     for (int i = 0; i < fields.size(); ++i)
-        out[i] = found ? TableStore::column(st, i, fields[i].type) : Value();
+        out[i] = TableStore::column(st, firstColumn + i, fields[i].type);
+}
+
+bool TableView::read(TableStore& store, qint64 rowId, std::vector<Value>& out) const {
+    sqlite3_stmt* st = store.rowById();
+    sqlite3_bind_int64(st, 1, rowId);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    if (found)
+        decode(store, st, 0, out);
+    else
+        out.assign(store.fields().size(), Value());
     sqlite3_reset(st);
     return found;
+}
+
+bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out) {
+    const qint64 rowId = rows[position];
+    if (position == 0) {
+        dropReader(store);
+        m_reader = store.openReader(m_readerSql);
+        bindLink(store, m_reader);
+        m_readerPosition = -1;
+        m_readerEpoch = store.readerEpoch();
+    }
+    if (m_reader && m_readerEpoch == store.readerEpoch() && position == m_readerPosition + 1) {
+        for (int skipped = 0; skipped <= readerSkipLimit && sqlite3_step(m_reader) == SQLITE_ROW; ++skipped)
+            if (sqlite3_column_int64(m_reader, 0) == rowId) {
+                decode(store, m_reader, 1, out);
+                m_readerPosition = position;
+                return true;
+            }
+    }
+    dropReader(store);
+    return read(store, rowId, out);
+}
+
+void TableView::dropReader(TableStore& store) {
+    if (m_reader)
+        store.closeReader(m_reader);
+    m_reader = nullptr;
+    m_readerPosition = -1;
 }
 
 const std::vector<Value>* TableView::cached(TableStore& store, qint64 rowId) const {

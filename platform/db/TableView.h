@@ -23,6 +23,9 @@ public:
 
     void build(TableStore& store, const ViewQuery& query, const Judge& judge);
     bool read(TableStore& store, qint64 rowId, std::vector<Value>& out) const;
+    // the row at a view position; a walk from the first row reads on in order instead of by id
+    bool readAt(TableStore& store, int position, std::vector<Value>& out);
+    void dropReader(TableStore& store);
     const std::vector<Value>* cached(TableStore& store, qint64 rowId) const;
     void forget(qint64 rowId) const { m_cache.remove(rowId); }
     int find(qint64 rowId) const;
@@ -31,7 +34,15 @@ public:
     quint64 generation = 0;
 
 private:
+    void bindLink(TableStore& store, sqlite3_stmt* st) const;
+    static void decode(TableStore& store, sqlite3_stmt* st, int firstColumn, std::vector<Value>& out);
+
     mutable QHash<qint64, std::vector<Value>> m_cache;
+    ViewQuery m_query;
+    QString m_readerSql;
+    sqlite3_stmt* m_reader = nullptr;
+    int m_readerPosition = -1;
+    quint64 m_readerEpoch = 0;
 };
 
 } // namespace tz::db

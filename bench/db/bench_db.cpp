@@ -1,0 +1,270 @@
+// Side-by-side timings of the table engine against raw SQLite on the same files.
+// Usage: bench_db [lines...]   (default 100000 1000000); files go to $BENCH_DIR or a temporary folder.
+#include "PurchaseLayout.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Dbi.h"
+#include "platform/db/Table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace tz::db;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int suppliers = 200;
+
+double seconds(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+sqlite3* rawOpen(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return db;
+}
+
+void rawExec(sqlite3* db, const char* sql) {
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+std::unique_ptr<Table> openPurchases(const QString& folder) {
+    auto t = std::make_unique<Table>();
+    t->setDatabaseName(folder);
+    t->setTableName("Towary.DB");
+    t->open();
+    return t;
+}
+
+void report(const char* what, double engine, double raw, double target) {
+    std::printf("  %-44s engine %9.4f s  raw %9.4f s  ratio %5.2f  (target <= %.1f)\n", what, engine, raw,
+                engine / raw, target);
+}
+
+// a. index, link to one supplier, filter one month through the callback
+void openLinkedMonth(const QString& folder) {
+    Table suppliersTable;
+    suppliersTable.setDatabaseName(folder);
+    suppliersTable.setTableName("Dostawcy.db");
+    DataSource source;
+    source.setDataSet(&suppliersTable);
+    Table t;
+    t.setDatabaseName(folder);
+    t.setTableName("Towary.DB");
+    t.setIndexName("NrDostawcyDataZakupuInd");
+    t.setMasterFields("Numer");
+    t.setMasterSource(&source);
+    double from = 45658 + 31, to = 45658 + 58; // February 2025
+    t.setOnFilterRecord([&](Table& table, bool& accept) {
+        const Value day = table.fieldByName("DataZakupu").value();
+        accept = Value::date(from) <= day && day <= Value::date(to);
+    });
+    t.setFiltered(true);
+    int count = 0;
+    const double firstRow = seconds([&] {
+        suppliersTable.open();
+        suppliersTable.setRecNo(17);
+        t.open();
+        count = t.recordCount();
+        (void)t.fieldByName("Symbol").value();
+    });
+    std::printf("  a. open, index, link, month filter: first row %.4f s, %d lines\n", firstRow, count);
+    from += 31;
+    to += 31;
+    const double refilter = seconds([&] { t.refresh(); });
+    std::printf("     refilter of another month (linked):       %.4f s, %d lines\n", refilter, t.recordCount());
+    suppliersTable.close();
+    const double all = seconds([&] { t.refresh(); });
+    std::printf("     refilter of a month over every supplier:  %.4f s, %d lines\n", all, t.recordCount());
+    const double last = seconds([&] { t.last(); });
+    std::printf("     jump to the last row:                     %.6f s\n", last);
+}
+
+// b. a walk reading every field of every row
+void fullWalk(const QString& folder, const QString& path) {
+    auto t = openPurchases(folder);
+    double checksum = 0;
+    const double engine = seconds([&] {
+        t->disableControls();
+        for (t->first(); !t->eof(); t->next())
+            for (int i = 0; i < t->fieldCount(); ++i) {
+                const Value v = t->field(i).value();
+                checksum += v.isText()                        ? v.toString().size()
+                            : v.isNull()                      ? 0
+                            : v.type() == ValueType::Logical ? (v.toBool() ? 1 : 0)
+                                                              : v.toDouble();
+            }
+        t->enableControls();
+    });
+    t.reset();
+    sqlite3* db = rawOpen(path);
+    double rawSum = 0;
+    const double raw = seconds([&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM Towary ORDER BY rowid", -1, &st, nullptr);
+        const int cols = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int i = 0; i < cols; ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_TEXT:
+                    rawSum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                                sqlite3_column_bytes(st, i))
+                                  .size();
+                    break;
+                case SQLITE_NULL:
+                    break;
+                default:
+                    rawSum += sqlite3_column_double(st, i);
+                }
+            }
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(db);
+    report("b. full walk reading every field", engine, raw, 1.5);
+    if (checksum != rawSum)
+        std::printf("     (checksums differ: %f vs %f)\n", checksum, rawSum);
+}
+
+// c. one appended line posted and flushed
+void appendFlush(const QString& folder, const QString& path) {
+    auto t = openPurchases(folder);
+    std::vector<double> engine, raw;
+    for (int i = 0; i < 200; ++i)
+        engine.push_back(seconds([&] {
+            t->append();
+            t->fieldByName("Symbol").setValue("NOWY");
+            t->fieldByName("NumerDostawcy").setValue(5);
+            t->fieldByName("Ilosc").setValue(2.0);
+            t->post();
+            Check(DbiSaveChanges(t.get()));
+        }));
+    t.reset();
+    sqlite3* db = rawOpen(path);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Towary(Symbol, NumerDostawcy, Ilosc) VALUES('NOWY', 5, 2.0)", -1, &st, nullptr);
+    for (int i = 0; i < 200; ++i)
+        raw.push_back(seconds([&] {
+            rawExec(db, "BEGIN IMMEDIATE");
+            sqlite3_step(st);
+            sqlite3_reset(st);
+            rawExec(db, "COMMIT");
+        }));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    report("c. append, post, flush (median of 200)", median(engine), median(raw), 1.5);
+}
+
+// d. a walk editing and posting 10,000 lines
+void editWalk(const QString& folder, const QString& path) {
+    auto t = openPurchases(folder);
+    const double engine = seconds([&] {
+        t->disableControls();
+        t->first();
+        for (int n = 0; n < 10000 && !t->eof(); ++n) {
+            t->edit();
+            t->fieldByName("WartoscNetto").setValue(t->fieldByName("Ilosc").value() * t->fieldByName("CenaNetto").value());
+            t->post();
+            t->next();
+        }
+        t->enableControls();
+        t->flush();
+    });
+    t.reset();
+    sqlite3* db = rawOpen(path);
+    const double raw = seconds([&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE Towary SET WartoscNetto = Ilosc * CenaNetto + 1 WHERE rowid = ?", -1, &st, nullptr);
+        rawExec(db, "BEGIN IMMEDIATE");
+        for (int id = 1; id <= 10000; ++id) {
+            sqlite3_bind_int(st, 1, id);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        rawExec(db, "COMMIT");
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(db);
+    report("d. edit and post 10,000 lines, flush", engine, raw, 2.0);
+}
+
+// e. the pack after deleting half the lines, against VACUUM of an identical copy
+void pack(const QString& folder, const QString& path) {
+    const QString copyFolder = QDir(folder).filePath("copy");
+    QDir().mkpath(copyFolder);
+    const QString copy = QDir(copyFolder).filePath("Towary.DB");
+    QFile::remove(copy);
+    for (const QString& p : {path}) {
+        sqlite3* db = rawOpen(p);
+        rawExec(db, "DELETE FROM Towary WHERE rowid % 2 = 0");
+        sqlite3_close(db);
+    }
+    QFile::copy(path, copy);
+    const double engine = seconds([&] {
+        auto t = openPurchases(folder);
+        hDBIDb handle = nullptr;
+        Check(DbiGetObjFromObj(t.get(), objDATABASE, handle));
+        const DatabaseHandle dbHandle = *handle;
+        t->close();
+        CRTblDesc desc;
+        std::memset(&desc, 0, sizeof desc);
+        std::strcpy(desc.szTblName, "Towary.DB");
+        std::strcpy(desc.szTblType, "PARADOX");
+        desc.bPack = true;
+        Check(DbiDoRestructure(&dbHandle, 1, &desc, nullptr, nullptr, nullptr, false));
+    });
+    sqlite3* db = rawOpen(copy);
+    const double raw = seconds([&] { rawExec(db, "VACUUM"); });
+    sqlite3_close(db);
+    report("e. pack after deleting half the lines", engine, raw, 1.5);
+}
+
+void run(int lines) {
+    QTemporaryDir temp(qEnvironmentVariable("BENCH_DIR", QDir::tempPath()) + "/bench_db_XXXXXX");
+    const QString folder = temp.path();
+    const QString path = QDir(folder).filePath("Towary.DB");
+    std::printf("%d purchase lines, 50 fields, %d suppliers\n", lines, suppliers);
+    const double fill = seconds([&] {
+        bench::createPurchases(path, lines, suppliers);
+        bench::createSuppliers(QDir(folder).filePath("Dostawcy.db"), suppliers);
+    });
+    std::printf("  (file of %.0f MB filled in %.1f s)\n", QFileInfo(path).size() / 1e6, fill);
+    openLinkedMonth(folder);
+    fullWalk(folder, path);
+    appendFlush(folder, path);
+    editWalk(folder, path);
+    pack(folder, path);
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  f. peak resident memory so far: %.0f MB\n\n", usage.ru_maxrss / 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    for (int lines : sizes)
+        run(lines);
+    return 0;
+}

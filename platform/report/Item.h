@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/report/FontSpec.h"
+#include "platform/report/Regional.h"
+#include "platform/report/RowSource.h"
+
+#include <optional>
+
+namespace tz::report {
+
+enum class Alignment { Left, Centre, Right };
+
+// Millimetres from the left margin and the band's top. A width of 0 sizes the box to its text; a height of 0
+// lets it reach down to the band's bottom.
+struct Geometry {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+struct ItemContext {
+    const RowSource* rows = nullptr;
+    int page = 0;
+    int detailNumber = 0;
+    const Regional* regional = nullptr;
+};
+
+// A printable item of a band. Its box has a fixed size: text wraps inside it and is cut at its edge.
+class Item {
+public:
+    Item(QString name, Geometry geometry);
+    virtual ~Item() = default;
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+
+    const QString& name() const { return name_; }
+    const Geometry& geometry() const { return geometry_; }
+    Item& setGeometry(Geometry geometry);
+
+    Alignment alignment() const { return alignment_; }
+    Item& setAlignment(Alignment alignment);
+
+    // Without a font of its own the item takes its band's font, and follows later changes of it.
+    const std::optional<FontSpec>& ownFont() const { return font_; }
+    Item& setFont(FontSpec font);
+    Item& useParentFont();
+
+    bool isEnabled() const { return enabled_; }
+    Item& setEnabled(bool enabled);
+
+    bool isTransparent() const { return transparent_; }
+    Item& setTransparent(bool transparent);
+
+    bool hasRightLine() const { return rightLine_; }
+    Item& setRightLine(bool rightLine);
+
+    virtual QString text(const ItemContext& context) const = 0;
+    // Called once for every detail row, before the row prints.
+    virtual void accumulate(const RowSource&) {}
+    virtual void reset() {}
+
+private:
+    QString name_;
+    Geometry geometry_;
+    Alignment alignment_ = Alignment::Left;
+    std::optional<FontSpec> font_;
+    bool enabled_ = true;
+    bool transparent_ = false;
+    bool rightLine_ = false;
+};
+
+} // namespace tz::report

@@ -1,0 +1,24 @@
+#include "platform/report/NumberMask.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace tz::report {
+
+NumberMask::NumberMask(const QString& mask) : text_(mask) {
+    static const QRegularExpression form("^0(\\.(0+))?$");
+    const auto match = form.match(mask);
+    if (!match.hasMatch())
+        throw std::invalid_argument("unsupported display mask " + mask.toStdString());
+    decimals_ = int(match.capturedLength(2));
+}
+
+QString NumberMask::format(double value, QChar decimalSeparator) const {
+    QString text = QString::number(value, 'f', decimals_);
+    // A value that rounds to zero prints without a sign.
+    if (text.startsWith('-') && text.toDouble() == 0.0)
+        text.remove(0, 1);
+    return text.replace('.', decimalSeparator);
+}
+
+} // namespace tz::report

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/report/Band.h"
+#include "platform/report/PreparedReport.h"
+
+namespace tz::report {
+
+struct PageSetup;
+
+// Lays bands out one below the other, starting a new page when the next band does not fit.
+class PageBuilder {
+public:
+    PageBuilder(const PageSetup& setup, PreparedReport& output);
+
+    bool fits(double height) const;
+    // Starts a page; the caller prints its page header.
+    void newPage();
+    int pageNumber() const { return int(output_.pages.size()); }
+    void place(const Band& band, const ItemContext& context);
+
+private:
+    void placeItem(const Item& item, const Band& band, const ItemContext& context, PreparedPage& page);
+
+    const PageSetup& setup_;
+    PreparedReport& output_;
+    double y_ = 0;
+};
+
+} // namespace tz::report

@@ -1,0 +1,129 @@
+#include "platform/report/PageRenderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tz::report {
+namespace {
+
+Qt::Alignment toQt(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Centre:
+        return Qt::AlignHCenter;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QPageLayout paperLayout(const PreparedReport& report) {
+    return QPageLayout(QPageSize(report.paperSize, QPageSize::Millimeter), QPageLayout::Portrait, {},
+                       QPageLayout::Millimeter);
+}
+
+// Pages are drawn in millimetres from the paper's corner, so the printable area must start there.
+bool paintPages(const PreparedReport& report, QPagedPaintDevice& device, int fromPage, int toPage) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int index = fromPage; index <= toPage; ++index) {
+        if (index > fromPage)
+            device.newPage();
+        paintPage(painter, report.pages[index]);
+    }
+    return painter.end();
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const PreparedPage& page) {
+    const double scale = painter.device()->logicalDpiX() / 25.4;
+    const auto px = [scale](const QRectF& mm) {
+        return QRectF(mm.left() * scale, mm.top() * scale, mm.width() * scale, mm.height() * scale);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QPen pen(Qt::black, 0.2 * scale);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    const FontSpec* currentFont = nullptr;
+    for (const PageOp& op : page.ops) {
+        switch (op.kind) {
+        case PageOp::Kind::Fill:
+            painter.fillRect(px(op.rect), Qt::white);
+            break;
+        case PageOp::Kind::Line:
+            painter.drawLine(QLineF(op.line.p1() * scale, op.line.p2() * scale));
+            break;
+        case PageOp::Kind::Text:
+            if (!currentFont || *currentFont != op.font) {
+                painter.setFont(toQFont(op.font));
+                currentFont = &op.font;
+            }
+            if (!op.clip.isNull())
+                painter.setClipRect(px(op.clip));
+            painter.drawText(px(op.rect), int(toQt(op.alignment) | Qt::AlignTop | Qt::TextDontClip), op.text);
+            if (!op.clip.isNull())
+                painter.setClipping(false);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+QImage pageImage(const PreparedReport& report, int pageIndex, double pixelsPerMm) {
+    const QSize size(int(report.paperSize.width() * pixelsPerMm + 0.5),
+                     int(report.paperSize.height() * pixelsPerMm + 0.5));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(pixelsPerMm * 1000 + 0.5));
+    image.setDotsPerMeterY(int(pixelsPerMm * 1000 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, report.pages.at(pageIndex));
+    return image;
+}
+
+bool writePdf(const PreparedReport& report, const QString& path) {
+    if (report.pages.empty())
+        return false;
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setPageLayout(paperLayout(report));
+    return paintPages(report, writer, 0, report.pageCount() - 1);
+}
+
+bool print(const PreparedReport& report, QPrinter& printer) {
+    if (report.pages.empty())
+        return false;
+    printer.setFullPage(true);
+    printer.setPageLayout(paperLayout(report));
+    int from = 0;
+    int to = report.pageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = printer.fromPage() - 1;
+        to = std::min(to, printer.toPage() > 0 ? printer.toPage() - 1 : to);
+    }
+    if (from > to)
+        return false;
+    return paintPages(report, printer, from, to);
+}
+
+bool printWithDialog(const PreparedReport& report, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(paperLayout(report));
+    printer.setFromTo(1, std::max(1, report.pageCount()));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, report.pageCount()));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return print(report, printer);
+}
+
+} // namespace tz::report

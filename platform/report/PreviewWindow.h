@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/report/PreparedReport.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QLabel;
+class QProgressBar;
+class QScrollArea;
+class QToolButton;
+
+namespace tz::report {
+
+// The window every report is previewed in: zoom, paging, printing, saving and loading prepared reports.
+class PreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum class Zoom { WholePage, Actual, PageWidth };
+
+    explicit PreviewWindow(QWidget* parent = nullptr);
+
+    // The status line while the pages are being built; a total of -1 is not known.
+    void showWorking(int rowsDone, int rowsTotal);
+    void setReport(PreparedReport report);
+    const PreparedReport& report() const { return report_; }
+
+    int currentPage() const { return page_; }
+    void showPage(int index);
+    Zoom zoom() const { return zoom_; }
+    void setZoom(Zoom zoom);
+
+    // Without a dialog, for callers that chose the file already.
+    void saveTo(const QString& path);
+    void loadFrom(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* addButton(const QString& name, const QString& hint, const QIcon& icon, const QString& text);
+    double pixelsPerMm() const;
+    void render();
+    void printPages();
+    void save();
+    void load();
+
+    PreparedReport report_;
+    int page_ = 0;
+    Zoom zoom_ = Zoom::PageWidth;
+    QButtonGroup* zoomGroup_;
+    QScrollArea* scroll_;
+    QLabel* pageView_;
+    QProgressBar* progress_;
+    QLabel* counter_;
+};
+
+} // namespace tz::report

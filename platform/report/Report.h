@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/report/Band.h"
+#include "platform/report/PreparedReport.h"
+
+#include <functional>
+#include <stdexcept>
+
+class QWidget;
+
+namespace tz::db {
+class Table;
+}
+
+namespace tz::report {
+
+// Millimetres; one column.
+struct PageSetup {
+    QSizeF paper{210, 297};
+    double leftMargin = 10;
+    double topMargin = 10;
+    double rightMargin = 10;
+    double bottomMargin = 10;
+
+    double contentWidth() const { return paper.width() - leftMargin - rightMargin; }
+};
+
+// A banded layout bound to rows: the page header prints at the top of every page, the detail once per
+// row, the summary once after the last row. Rows without any row give no page at all.
+class Report {
+public:
+    explicit Report(RowSource* rows = nullptr);
+
+    RowSource* rows() const { return rows_; }
+    void setRows(RowSource* rows);
+    // Binds the report to a table cursor, walked as it stands when the report is prepared.
+    void setTable(tz::db::Table& table);
+
+    PageSetup& pageSetup() { return page_; }
+    const PageSetup& pageSetup() const { return page_; }
+
+    Band& setPageHeader(QString name, double height, FontSpec font);
+    Band& setDetail(QString name, double height, FontSpec font);
+    Band& setSummary(QString name, double height, FontSpec font);
+    Band* pageHeader() const { return pageHeader_.get(); }
+    Band* detail() const { return detail_.get(); }
+    Band* summary() const { return summary_.get(); }
+
+    // The band or item of that name; throws std::out_of_range when there is none of that kind.
+    Band& band(const QString& name) const;
+    template <class T = Item> T& item(const QString& name) const {
+        if (auto* found = dynamic_cast<T*>(findItem(name)))
+            return *found;
+        throw std::out_of_range("no report item " + name.toStdString());
+    }
+
+    // Walks the rows from the first; the callback hears the number of detail rows done so far.
+    PreparedReport prepare(const std::function<void(int)>& progress = {});
+
+    // Prepares the report, shows it in the preview window and returns once that window is closed.
+    void preview(QWidget* parent = nullptr);
+
+private:
+    Item* findItem(const QString& name) const;
+    std::vector<Band*> bands() const;
+
+    RowSource* rows_;
+    std::unique_ptr<RowSource> ownRows_;
+    PageSetup page_;
+    std::unique_ptr<Band> pageHeader_;
+    std::unique_ptr<Band> detail_;
+    std::unique_ptr<Band> summary_;
+};
+
+} // namespace tz::report

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/report/RowSource.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace tz::report {
+
+// Rows held in memory, for layouts tested without a table file.
+class MemoryRowSource : public RowSource {
+public:
+    explicit MemoryRowSource(QStringList fields);
+
+    void append(QVariantList row);
+
+    void first() override;
+    void next() override;
+    bool eof() const override;
+    QVariant value(const QString& field) const override;
+    QString displayText(const QString& field) const override;
+
+private:
+    QStringList fields_;
+    std::vector<QVariantList> rows_;
+    std::size_t current_ = 0;
+};
+
+} // namespace tz::report
