@@ -1,5 +1,6 @@
 #include "platform/forms/MonthCalendar.h"
 
+#include "platform/os/Clock.h"
 #include "platform/os/RegionalLocale.h"
 
 #include <QPalette>
@@ -12,6 +13,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
     setNavigationBarVisible(false);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(true);
+    setDate(tz::os::today());
     shown_ = selectedDate();
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
         if (selectedDate() == shown_)

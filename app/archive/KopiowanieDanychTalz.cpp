@@ -1,0 +1,7 @@
+#include "app/archive/KopiowanieDanychTalz.h"
+
+TKopiowanieDanych* KopiowanieDanych = nullptr;
+
+TKopiowanieDanych::TKopiowanieDanych(QWidget* owner) : tz::forms::Form(owner) {
+    setWindowTitle(QStringLiteral("KOPIA DANYCH TALERZANI"));
+}

@@ -1,0 +1,7 @@
+#include "app/archive/OdtwarzanieDanychTalz.h"
+
+TOdtwarzanieDanych* OdtwarzanieDanych = nullptr;
+
+TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : tz::forms::Form(owner) {
+    setWindowTitle(QStringLiteral("ODTWARZANIE DANYCH TALERZANI"));
+}

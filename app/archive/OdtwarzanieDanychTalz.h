@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class TOdtwarzanieDanych : public tz::forms::Form {
+    Q_OBJECT
+public:
+    explicit TOdtwarzanieDanych(QWidget* owner = nullptr);
+};
+
+extern TOdtwarzanieDanych* OdtwarzanieDanych;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/db/FieldDef.h"
+
+#include <QList>
+#include <QString>
+
+// The layout of one table file of the data folder.
+struct TableLayout {
+    QString fileName;
+    tz::db::FieldDefs fields;
+    tz::db::IndexDefs indexes;
+};
+
+// The eight tables of the data folder, each with its fields in order and its indexes.
+const QList<TableLayout>& dataFolderLayouts();
+const TableLayout& tableLayout(const QString& fileName);

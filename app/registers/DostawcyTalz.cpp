@@ -1,0 +1,7 @@
+#include "app/registers/DostawcyTalz.h"
+
+TDostawcy* Dostawcy = nullptr;
+
+TDostawcy::TDostawcy(QWidget* owner) : tz::forms::Form(owner) {
+    setWindowTitle(QStringLiteral("DOSTAWCY FIRMY"));
+}

@@ -1,0 +1,260 @@
+#include "app/shell/MeniTalz.h"
+
+#include "app/archive/KopiowanieDanychTalz.h"
+#include "app/archive/OdtwarzanieDanychTalz.h"
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/PrzypisywanieTowarowTalz.h"
+#include "app/purchases/TowaryTalz.h"
+#include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
+#include "app/registers/DostawcyTalz.h"
+#include "app/registers/GrupyTowarowTalz.h"
+#include "app/registers/JednostkiMiar_Talerzan.h"
+#include "app/registers/ParametryTalz.h"
+#include "app/registers/RestauracjeTalz.h"
+#include "app/registers/StawkiVat_Talerzan.h"
+#include "app/registers/TowaryPodstawoweTalz.h"
+#include "app/shell/MeniObrazki.h"
+#include "platform/forms/Fonts.h"
+#include "platform/os/FileSearch.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+TMeni* Meni = nullptr;
+unsigned char TylkoDostawcyZZakupami = 0;
+
+namespace {
+
+constexpr int kButtonSize = 50;
+
+// Opens each table that is closed; an open one keeps its row, index, link and filter.
+void openTables(std::initializer_list<tz::db::Table*> tables) {
+    for (tz::db::Table* table : tables)
+        table->open();
+}
+
+void linkPurchasesToSuppliers(const QString& indexName) {
+    tz::db::Table& purchases = *ModulDanych1->TableTowary;
+    purchases.setMasterSource(ModulDanych1->DataSourceDostawcy);
+    purchases.setMasterFields(QStringLiteral("Numer"));
+    purchases.setIndexName(indexName);
+}
+
+void setParametersFlag(bool sideTableExists) {
+    tz::db::Table& parameters = *ModulDanych1->TableParametry;
+    parameters.open();
+    parameters.edit();
+    parameters.setFieldValue("Par1", sideTableExists);
+    parameters.post();
+    parameters.close();
+}
+
+} // namespace
+
+TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
+    setWindowTitle(QStringLiteral("PROGRAM TALERZANIA wer. 2.52"));
+    setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8));
+    setCentred(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MainMenu1 = new QMenuBar(this);
+    layout->setMenuBar(MainMenu1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setFixedSize(369, 72);
+    auto* buttons = new QHBoxLayout(Panel1);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    layout->addWidget(Panel1, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch();
+
+    SpeedButtonTowary =
+        speedButton(QStringLiteral("&Tow. Podst."),
+                    QStringLiteral("Wprowadzanie, przegląd i modfikacja towarów podstawowych"),
+                    obrazekPrzycisku(MeniObrazek::Towary));
+    SpeedButtonDostawcy = speedButton(QStringLiteral("&Dostawcy"),
+                                      QStringLiteral("Wprowadzanie, edycja i modyfikacja dostawców"),
+                                      obrazekPrzycisku(MeniObrazek::Dostawcy));
+    SpeedButtonPowiazania = speedButton(QStringLiteral("POWIĄŻ"),
+                                        QStringLiteral("Przypisanie wybranych towarów do wybranego dostawcy"),
+                                        obrazekPrzycisku(MeniObrazek::Powiazania));
+    SpeedButtonTowaryDostawcy = speedButton(
+        QStringLiteral("Tow. Dost."), QStringLiteral("Towary wybranego dostawcy za wybrany okres czasowy"),
+        obrazekPrzycisku(MeniObrazek::TowaryDostawcy));
+    SpeedButtonKopia =
+        speedButton(QStringLiteral("Kopia"), QStringLiteral("Wykonanie kopii bezpieczeństwa danych systemu"),
+                    obrazekPrzycisku(MeniObrazek::Kopia));
+    SpeedButtonZamknij = speedButton(QStringLiteral("&WYJŚCIE"), QStringLiteral("Koniec pracy z programem"),
+                                     obrazekPrzycisku(MeniObrazek::Zamknij));
+    for (tz::forms::SpeedButton* b : {SpeedButtonTowary, SpeedButtonDostawcy, SpeedButtonPowiazania,
+                                      SpeedButtonTowaryDostawcy, SpeedButtonKopia, SpeedButtonZamknij})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    QFont small = tz::forms::namedFont(QStringLiteral("Small Fonts"), 7);
+    small.setPixelSize(9);
+    for (tz::forms::SpeedButton* b :
+         {SpeedButtonTowary, SpeedButtonDostawcy, SpeedButtonPowiazania, SpeedButtonTowaryDostawcy})
+        b->setFont(small);
+    small.setPixelSize(10);
+    SpeedButtonZamknij->setFont(small);
+
+    System1 = MainMenu1->addMenu(QStringLiteral("&System"));
+    Parametry1 = menuItem(System1, QStringLiteral("&Parametry"), QString());
+    Archiwizacja1 = System1->addMenu(QStringLiteral("Archiwizacja"));
+    Archiwizacja1->menuAction()->setStatusTip(QStringLiteral("Wykonywanie kopii i odtwarzanie danych"));
+    Kopiadanych1 = menuItem(Archiwizacja1, QStringLiteral("&Kopia danych"),
+                            QStringLiteral("Wykonywanie kopii bezpieczństwa danych programu"));
+    Odtwarzaniedanychzarchiwum1 = menuItem(Archiwizacja1, QStringLiteral("&Odtwarzanie danych z archiwum"),
+                                           QStringLiteral("Odtworzenie danych z kopii bezpieczeństwa"));
+    Usuwanietowarwzlatpoprzednich =
+        menuItem(System1, QStringLiteral("&Usuwanie przypisanych towarów"),
+                 QStringLiteral("Usuwanie przypisanych towarów z lat poprzednich"));
+    Wyjciezprogramu1 =
+        menuItem(System1, QStringLiteral("&Wyjście z programu"), QStringLiteral("Zamknięcie programu"));
+    Raporty1 = MainMenu1->addMenu(QStringLiteral("&Raporty"));
+    Wprowad1 = MainMenu1->addMenu(QStringLiteral("Wprowadź"));
+    Grupytowarw1 =
+        menuItem(Wprowad1, QStringLiteral("&Grupy towarów"), QStringLiteral("Wprowadzanie grup towarów"));
+    Restauracje1 =
+        menuItem(Wprowad1, QStringLiteral("&Restauracje"), QStringLiteral("Wprowadzanie restauracji"));
+    Jednostkimiar1 = menuItem(Wprowad1, QStringLiteral("&Jednostki miar"),
+                              QStringLiteral("Wprowadzanie nowych jednostek miar"));
+    StawkiVAT1 =
+        menuItem(Wprowad1, QStringLiteral("&Stawki VAT"), QStringLiteral("Wprowadzanie nowych stawek VAT"));
+
+    SpeedButtonTowary->onClick.bind(this, &TMeni::SpeedButtonTowaryClick);
+    SpeedButtonDostawcy->onClick.bind(this, &TMeni::SpeedButtonDostawcyClick);
+    SpeedButtonPowiazania->onClick.bind(this, &TMeni::SpeedButtonPowiazaniaClick);
+    SpeedButtonTowaryDostawcy->onClick.bind(this, &TMeni::SpeedButtonTowaryDostawcyClick);
+    SpeedButtonKopia->onClick.bind(this, &TMeni::SpeedButtonKopiaClick);
+    SpeedButtonZamknij->onClick.bind(this, &TMeni::SpeedButtonZamknijClick);
+    Parametry1->onClick.bind(this, &TMeni::Parametry1Click);
+    Kopiadanych1->onClick.bind(this, &TMeni::Kopiadanych1Click);
+    Odtwarzaniedanychzarchiwum1->onClick.bind(this, &TMeni::Odtwarzaniedanychzarchiwum1Click);
+    Usuwanietowarwzlatpoprzednich->onClick.bind(this, &TMeni::UsuwanietowarwzlatpoprzednichClick);
+    Wyjciezprogramu1->onClick.bind(this, &TMeni::Wyjciezprogramu1Click);
+    Grupytowarw1->onClick.bind(this, &TMeni::Grupytowarw1Click);
+    Restauracje1->onClick.bind(this, &TMeni::Restauracje1Click);
+    Jednostkimiar1->onClick.bind(this, &TMeni::Jednostkimiar1Click);
+    StawkiVAT1->onClick.bind(this, &TMeni::StawkiVAT1Click);
+
+    resize(455, 174);
+}
+
+tz::forms::SpeedButton* TMeni::speedButton(const QString& caption, const QString& hint,
+                                           const QIcon& picture) {
+    auto* button = new tz::forms::SpeedButton(caption, Panel1);
+    button->setHint(hint);
+    button->setPicture(picture);
+    button->setFixedSize(kButtonSize, kButtonSize);
+    return button;
+}
+
+tz::forms::MenuItem* TMeni::menuItem(QMenu* menu, const QString& caption, const QString& hint) {
+    auto* item = new tz::forms::MenuItem(caption, menu);
+    item->setHint(hint);
+    menu->addAction(item);
+    return item;
+}
+
+void TMeni::SpeedButtonTowaryClick(QObject*) {
+    openTables({ModulDanych1->TableTowaryPodstawowe, ModulDanych1->TableGrupyTowarow,
+                ModulDanych1->TableParametry, StawkiVatTalerzan->TableStawkiVat,
+                JednostkiMiarTalerzan->TableJednostkiMiar, ModulDanych1->TableWlasciciel});
+    TowaryPodstawowe->showModeless();
+}
+
+void TMeni::SpeedButtonDostawcyClick(QObject*) {
+    openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableWlasciciel});
+    ModulDanych1->TableDostawcy->refresh();
+    Dostawcy->showModal();
+}
+
+void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
+    openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableTowaryPodstawowe,
+                ModulDanych1->TableGrupyTowarow, ModulDanych1->TableTowary, ModulDanych1->TableParametry,
+                StawkiVatTalerzan->TableStawkiVat, JednostkiMiarTalerzan->TableJednostkiMiar,
+                ModulDanych1->TableWlasciciel});
+    linkPurchasesToSuppliers(QStringLiteral("NrDostawcySymbolInd"));
+    PrzypisywanieTowarow->showModal();
+}
+
+void TMeni::SpeedButtonTowaryDostawcyClick(QObject*) {
+    openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableTowary, ModulDanych1->TableGrupyTowarow,
+                ModulDanych1->TableWlasciciel});
+    linkPurchasesToSuppliers(QStringLiteral("NrDostawcyDataZakupuInd"));
+    TylkoDostawcyZZakupami = 0;
+    openTables({ModulDanych1->TableParametry});
+    if (ModulDanych1->TableParametry->fieldByName("Par1").asBoolean())
+        Towary->TworzTablice->setEnabled(false);
+    Towary->showModal();
+}
+
+void TMeni::SpeedButtonKopiaClick(QObject*) {
+    KopiowanieDanych->showModal();
+}
+
+void TMeni::Kopiadanych1Click(QObject*) {
+    KopiowanieDanych->showModal();
+}
+
+void TMeni::Odtwarzaniedanychzarchiwum1Click(QObject*) {
+    OdtwarzanieDanych->showModal();
+}
+
+void TMeni::Parametry1Click(QObject*) {
+    openTables({ModulDanych1->TableWlasciciel, ModulDanych1->TableParametry});
+    Parametry->showModeless();
+}
+
+void TMeni::UsuwanietowarwzlatpoprzednichClick(QObject*) {
+    openTables({ModulDanych1->TableTowary});
+    UsuwaniePrzypisanychTowarow->showModal();
+}
+
+void TMeni::Grupytowarw1Click(QObject*) {
+    openTables({ModulDanych1->TableGrupyTowarow});
+    GrupyTowarow->showModal();
+}
+
+void TMeni::Restauracje1Click(QObject*) {
+    MoznaZamknacRestauracje = false;
+    openTables({ModulDanych1->TableWlasciciel});
+    Restauracje->showModal();
+}
+
+void TMeni::Jednostkimiar1Click(QObject*) {
+    openTables({JednostkiMiarTalerzan->TableJednostkiMiar});
+    JednostkiMiarTalerzan->showModeless();
+}
+
+void TMeni::StawkiVAT1Click(QObject*) {
+    openTables({StawkiVatTalerzan->TableStawkiVat});
+    StawkiVatTalerzan->showModeless();
+}
+
+void TMeni::SpeedButtonZamknijClick(QObject*) {
+    close();
+}
+
+void TMeni::Wyjciezprogramu1Click(QObject*) {
+    close();
+}
+
+void SprawdzTabeleRaportu() {
+    SciezkaDysku = QString(Towary->DyskSystemu->drive()) + QStringLiteral(":\\");
+    const bool found =
+        tz::os::findFirst(SciezkaDysku + QStringLiteral("talz\\dane_bar\\TowaryRaport.db")).has_value();
+    if (found)
+        Towary->TworzTablice->setEnabled(false);
+    setParametersFlag(found);
+    if (found) {
+        Towary->TableTowaryRaport->close();
+        Towary->TableTowaryRaport->setDatabaseName(SciezkaDysku + QStringLiteral("talz\\dane_bar"));
+        Towary->TableTowaryRaport->setTableName(QStringLiteral("TowaryRaport"));
+    }
+}

@@ -1,0 +1,45 @@
+#include "app/shell/UzupelnijListeZTabeli.h"
+
+#include "app/data/Modul_Danych1.h"
+
+namespace {
+
+bool listed(const QComboBox* list, const tz::db::Value& value) {
+    if (value.isNull())
+        return false;
+    const QString text = value.toString();
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == text)
+            return true;
+    return false;
+}
+
+// Keeps the source's controls suspended for the walk and resumes them however the walk ends.
+class ControlsSuspended {
+public:
+    explicit ControlsSuspended(tz::db::Table& table) : table_(table) { table_.disableControls(); }
+    ~ControlsSuspended() { table_.enableControls(); }
+    ControlsSuspended(const ControlsSuspended&) = delete;
+    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
+
+private:
+    tz::db::Table& table_;
+};
+
+} // namespace
+
+void UzupelnijListeZTabeli(QComboBox* lista, tz::db::Table* tabela, const QString& pole,
+                           const QString& flaga) {
+    const bool fill = ModulDanych1->TableParametry->fieldByName(flaga).asBoolean();
+    if (fill)
+        for (int i = lista->count() - 1; i >= 0; --i)
+            lista->removeItem(i);
+    tabela->first();
+    ControlsSuspended suspended(*tabela);
+    while (!tabela->eof()) {
+        const tz::db::Value value = tabela->fieldValue(pole);
+        if (fill || !listed(lista, value))
+            lista->addItem(value.toString());
+        tabela->next();
+    }
+}

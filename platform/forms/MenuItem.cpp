@@ -1,0 +1,9 @@
+#include "platform/forms/MenuItem.h"
+
+namespace tz::forms {
+
+MenuItem::MenuItem(const QString& caption, QObject* parent) : QAction(caption, parent) {
+    connect(this, &QAction::triggered, this, [this] { onClick(this); });
+}
+
+} // namespace tz::forms

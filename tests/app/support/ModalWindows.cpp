@@ -1,0 +1,20 @@
+#include "tests/app/support/ModalWindows.h"
+
+#include <QApplication>
+#include <QTimer>
+
+void whenModalShown(std::function<void(QWidget*)> inside) {
+    auto* poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, inside] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (inside)
+            inside(modal);
+        modal->close();
+    });
+    poll->start();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// Runs `inside` on the next modal window as soon as it is shown, then closes it; for commands that
+// show a window modally and return only when it is closed.
+void whenModalShown(std::function<void(QWidget*)> inside = {});

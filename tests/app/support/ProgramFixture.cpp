@@ -1,0 +1,51 @@
+#include "tests/app/support/ProgramFixture.h"
+
+#include "app/data/DataFolder.h"
+#include "app/shell/StartProgramu.h"
+#include "platform/db/DbiAlias.h"
+#include "platform/os/CodePage.h"
+#include "platform/os/CurrentFolder.h"
+#include "platform/os/Drives.h"
+
+#include <QDir>
+
+void DataFolderFixture::SetUp() {
+    ASSERT_TRUE(root.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
+    QDir().mkpath(driveC());
+    tz::os::DriveMap map;
+    map.set(u'c', driveC());
+    tz::os::setDrives(map);
+    savedFolder_ = QDir::currentPath();
+    QDir::setCurrent(driveC());
+    createDataFolder(dataPath());
+    tz::db::DbiInit();
+    tz::db::DbiAddAlias(
+        tz::os::toOem("dane_bar"), tz::os::toOem("PARADOX"),
+        QStringLiteral("PATH:\"\\talz\\dane_bar\";DEFAULT DRIVER:\"PARADOX\";ENABLE BCD:\"FALSE\""), true);
+    tz::db::DbiCfgSave();
+    tz::db::DbiExit();
+}
+
+void DataFolderFixture::TearDown() {
+    QDir::setCurrent(savedFolder_);
+}
+
+QString DataFolderFixture::driveC() const {
+    return root.filePath("c");
+}
+
+QString DataFolderFixture::dataPath(const QString& name) const {
+    const QString folder = root.filePath("c/Talz/Dane_bar");
+    return name.isEmpty() ? folder : folder + u'/' + name;
+}
+
+void ProgramFixture::SetUp() {
+    DataFolderFixture::SetUp();
+    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+}
+
+void ProgramFixture::TearDown() {
+    ZakonczProgram();
+    DataFolderFixture::TearDown();
+}
