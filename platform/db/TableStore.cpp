@@ -157,7 +157,8 @@ void TableStore::openFile() {
         m_lockFd = -1;
         throw fileInUse(m_path);
     }
-    const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = sqliteMessage(m_db);
         closeFile();
@@ -202,6 +203,16 @@ void TableStore::check(int rc, const QString& what) const {
 void TableStore::exec(const QString& sql) {
     check(sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr),
           QStringLiteral("Table error"));
+}
+
+void TableStore::write(sqlite3_stmt* st, const QString& what) {
+    const int rc = sqlite3_step(st);
+    // the message before the reset, which may clear it
+    const QString message = rc == SQLITE_DONE ? QString() : sqliteMessage(m_db);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        throw EngineError(rc == SQLITE_BUSY ? ErrFileLocked : ErrIo,
+                          QStringLiteral("%1: %2\nFile: %3").arg(what, message, m_path));
 }
 
 sqlite3_stmt* TableStore::statement(const QString& sql) {
@@ -297,7 +308,8 @@ sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
         QStringList sets;
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i])
-                sets << quote(m_fields[static_cast<int>(i)].name) + QStringLiteral("=?%1").arg(sets.size() + 1);
+                sets << quote(m_fields[static_cast<int>(i)].name) +
+                            QStringLiteral("=?%1").arg(sets.size() + 1);
         it = m_updateSql.insert(key, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?%3")
                                          .arg(m_table, sets.join(QLatin1Char(',')))
                                          .arg(sets.size() + 1));
@@ -337,7 +349,8 @@ void TableStore::commitAll() {
 
 sqlite3_stmt* TableStore::openReader(const QString& sql) {
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr), QStringLiteral("Table error"));
+    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr),
+          QStringLiteral("Table error"));
     m_readers.append(st);
     scheduleIdleWork();
     return st;

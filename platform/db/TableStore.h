@@ -33,14 +33,16 @@ public:
     const QString& columnList() const { return m_columns; }
     sqlite3_stmt* rowById() { return statement(m_rowByIdSql); }
     sqlite3_stmt* insertRow() { return statement(m_insertSql); } // every field but the AutoInc, in order
-    sqlite3_stmt* updateRow(const std::vector<bool>& fields);   // the fields marked, in order, then the id
+    sqlite3_stmt* updateRow(const std::vector<bool>& fields);    // the fields marked, in order, then the id
     bool exclusive() const { return m_exclusive; }
 
     // key columns of a secondary index (case-insensitive name), of the primary order for an empty name
     std::optional<QStringList> indexColumns(const QString& indexName) const;
 
-    sqlite3_stmt* statement(const QString& sql); // cached, reset before it is handed out; bind every parameter
+    sqlite3_stmt*
+    statement(const QString& sql); // cached, reset before it is handed out; bind every parameter
     void exec(const QString& sql);
+    void write(sqlite3_stmt* st, const QString& what); // runs a bound change; a failure names the file
     void beginWrite();
     void commit();
     bool inTransaction() const { return m_inTransaction; }

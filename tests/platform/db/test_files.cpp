@@ -345,3 +345,23 @@ TEST_F(TableFixture, GridRowsIncludeTheRowBeingInserted) {
     EXPECT_EQ(t->fieldByName("Symbol").asString(), "C");
     EXPECT_EQ(t->recordCount(), 3);
 }
+
+// A cursor that stands in the middle of its rows keeps no lock past the return to the event loop.
+TEST_F(TableFixture, AnotherProgramCanWriteOnceTheEventLoopTurns) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+    t->flush();
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QCoreApplication app(argc, argv);
+    t->first(); // reads on in order from here
+    RawConnection raw(filePath());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raw.exec("UPDATE Towary SET Cena = 5"), SQLITE_OK);
+    t->next();
+    EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
+    t->refresh();
+    EXPECT_EQ(t->fieldByName("Cena").asFloat(), 5.0);
+}
