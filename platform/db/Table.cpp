@@ -149,6 +149,7 @@ void Table::buildFields() {
     m_fieldsByName.clear();
     for (int i = 0; i < defs.size(); ++i) {
         m_fields.push_back(std::make_unique<Field>(*this, i, defs[i]));
+        m_fieldsByName.insert(defs[i].name, m_fields.back().get());
         m_fieldsByName.insert(defs[i].name.toLower(), m_fields.back().get());
     }
 }
@@ -526,6 +527,8 @@ Field& Table::field(int index) const {
 }
 
 Field* Table::findField(const QString& name) const {
+    if (Field* exact = m_fieldsByName.value(name))
+        return exact;
     return m_fieldsByName.value(name.toLower());
 }
 

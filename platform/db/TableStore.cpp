@@ -181,6 +181,7 @@ void TableStore::closeFile() {
     for (sqlite3_stmt* st : std::as_const(m_statements))
         sqlite3_finalize(st);
     m_statements.clear();
+    m_lastUpdate = nullptr;
     for (sqlite3_stmt* st : std::as_const(m_readers))
         sqlite3_finalize(st);
     m_readers.clear();
@@ -299,6 +300,10 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
 }
 
 sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
+    if (m_lastUpdate && fields == m_lastUpdateFields) {
+        sqlite3_reset(m_lastUpdate);
+        return m_lastUpdate;
+    }
     QByteArray key(static_cast<int>(fields.size()), '0');
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i])
@@ -314,7 +319,9 @@ sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
                                          .arg(m_table, sets.join(QLatin1Char(',')))
                                          .arg(sets.size() + 1));
     }
-    return statement(*it);
+    m_lastUpdateFields = fields;
+    m_lastUpdate = statement(*it);
+    return m_lastUpdate;
 }
 
 void TableStore::beginWrite() {

@@ -84,6 +84,8 @@ private:
     int m_autoInc = -1;
     QString m_table, m_columns, m_rowByIdSql, m_insertSql;
     QHash<QByteArray, QString> m_updateSql;
+    std::vector<bool> m_lastUpdateFields; // a walk changes the same fields row after row
+    sqlite3_stmt* m_lastUpdate = nullptr;
     QStringList m_primary;
     QHash<QString, sqlite3_stmt*> m_statements;
     QList<sqlite3_stmt*> m_readers;
