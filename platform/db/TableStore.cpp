@@ -532,11 +532,16 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw fail(QStringLiteral("Cannot create the table"));
     sqlite3_close(db);
-    // the new file replaces an old one only once it is complete
-    QFile::remove(path);
-    if (!QFile::rename(tmp, path)) {
+    // the new file replaces an old one only once it is complete, and never one another program holds
+    const int old = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    const bool held = old >= 0 && ::flock(old, LOCK_EX | LOCK_NB) != 0;
+    const bool replaced = !held && ::rename(native.constData(), QFile::encodeName(path).constData()) == 0;
+    if (old >= 0)
+        ::close(old);
+    if (!replaced) {
         QFile::remove(tmp);
-        throw EngineError(ErrIo, QStringLiteral("Cannot create the table.\nFile: %1").arg(path));
+        throw held ? fileInUse(path)
+                   : EngineError(ErrIo, QStringLiteral("Cannot create the table.\nFile: %1").arg(path));
     }
 }
 

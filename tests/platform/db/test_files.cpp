@@ -149,6 +149,16 @@ TEST_F(TableFixture, ExclusiveHolderInAnotherProcessRefusesASharedOpen) {
     EXPECT_THROW(openTable(), EngineError);
 }
 
+TEST_F(TableFixture, CreatingOverAFileAnotherProgramHoldsIsRefused) {
+    createGoods();
+    {
+        OtherProgram other(folder(), false);
+        EXPECT_THROW(createGoods(), EngineError);
+    }
+    EXPECT_NO_THROW(createGoods());
+    EXPECT_FALSE(QFileInfo::exists(filePath("Towary.DB.creating")));
+}
+
 TEST_F(TableFixture, PackShrinksTheFileAndKeepsEveryLiveRow) {
     createGoods();
     auto t = openTable();
