@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <cerrno>
 #include <cmath>
@@ -23,21 +24,21 @@ QHash<QString, std::weak_ptr<TableStore>>& registry() {
     return stores;
 }
 
-bool& idleScheduled() {
-    static bool scheduled = false;
-    return scheduled;
-}
-
 // Unposted work and open readers never outlive the handler that made them: the next turn of the
-// event loop commits and lets go of the file.
+// event loop commits and lets go of the file. The timer lives and dies with the application object.
 void scheduleIdleWork() {
-    if (idleScheduled() || !QCoreApplication::instance())
+    static QPointer<QTimer> timer;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
         return;
-    idleScheduled() = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        idleScheduled() = false;
-        TableStore::commitAll();
-    });
+    if (!timer) {
+        timer = new QTimer(app);
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [] { TableStore::commitAll(); });
+    }
+    if (!timer->isActive())
+        timer->start();
 }
 
 const char* typeName(FieldType t) {
