@@ -187,6 +187,7 @@ void TableStore::closeFile() {
         sqlite3_finalize(st);
     m_readers.clear();
     ++m_readerEpoch;
+    ++m_connectionEpoch;
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;

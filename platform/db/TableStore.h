@@ -57,6 +57,7 @@ public:
     void closeReader(sqlite3_stmt* reader);
     void releaseReaders();
     quint64 readerEpoch() const { return m_readerEpoch; }
+    quint64 connectionEpoch() const { return m_connectionEpoch; } // changes when the file is reopened
     void checkExternalChange();
 
     static void bind(sqlite3_stmt* st, int index, const Value& v, FieldType type);
@@ -90,6 +91,7 @@ private:
     QHash<QString, sqlite3_stmt*> m_statements;
     QList<sqlite3_stmt*> m_readers;
     quint64 m_readerEpoch = 1;
+    quint64 m_connectionEpoch = 1;
     bool m_inTransaction = false;
     quint64 m_generation = 1;
 };

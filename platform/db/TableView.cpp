@@ -110,6 +110,7 @@ bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out)
         bindLink(store, m_reader);
         m_readerPosition = -1;
         m_readerEpoch = store.readerEpoch();
+        m_readerConnection = store.connectionEpoch();
     }
     if (m_reader && m_readerEpoch == store.readerEpoch() && position == m_readerPosition + 1) {
         for (int skipped = 0; skipped <= readerSkipLimit && sqlite3_step(m_reader) == SQLITE_ROW; ++skipped)
@@ -124,7 +125,8 @@ bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out)
 }
 
 void TableView::dropReader(TableStore& store) {
-    if (m_reader)
+    // a reopened connection has finalized its readers already
+    if (m_reader && m_readerConnection == store.connectionEpoch())
         store.closeReader(m_reader);
     m_reader = nullptr;
     m_readerPosition = -1;

@@ -44,6 +44,7 @@ private:
     sqlite3_stmt* m_reader = nullptr;
     int m_readerPosition = -1;
     quint64 m_readerEpoch = 0;
+    quint64 m_readerConnection = 0;
 };
 
 } // namespace tz::db

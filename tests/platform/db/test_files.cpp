@@ -318,7 +318,9 @@ TEST_F(TableFixture, AFileOverwrittenWhileOpenIsReadAfreshAndNotDamaged) {
     auto t = openTable();
     addRows(*t, {{1, "LIVE", 1}});
     t->flush();
+    auto walker = openTable();
     for (bool replaceInode : {false, true}) {
+        walker->first();
         QFile src(filePath("Archiwum.db"));
         ASSERT_TRUE(src.open(QIODevice::ReadOnly));
         const QByteArray bytes = src.readAll();
@@ -330,6 +332,8 @@ TEST_F(TableFixture, AFileOverwrittenWhileOpenIsReadAfreshAndNotDamaged) {
         dst.close();
         t->refresh();
         EXPECT_EQ(symbols(*t), QStringList({"ARCH1", "ARCH2"})) << "replaced inode " << replaceInode;
+        walker->next(); // its walk started on the old file
+        EXPECT_TRUE(walker->fieldByName("Symbol").asString().startsWith("ARCH"));
         addRows(*t, {{1, "NEW", 3}});
         t->flush();
         RawConnection raw(filePath());
