@@ -78,6 +78,7 @@ TEST_F(StartProgramuTest, LooksOnTheCurrentDriveWhateverFolderTheAliasNames) {
     tz::db::DbiDeleteAlias("dane_bar");
     tz::db::DbiAddAlias("dane_bar", "PARADOX", QStringLiteral("PATH:\"\\inne\\dane_bar\""), true);
     tz::db::DbiCfgSave();
+    tz::db::DbiExit();
     ASSERT_TRUE(QFile(root.filePath("c/Inne/Dane_bar/TowaryRaport.db")).open(QIODevice::WriteOnly));
     ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
     EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
@@ -99,9 +100,11 @@ const FailureCase failures[] = {
          tz::db::DbiInit();
          tz::db::DbiDeleteAlias("dane_bar");
          tz::db::DbiCfgSave();
+         tz::db::DbiExit();
      },
      "dane_bar"},
-    {"data folder missing", [](const QString& folder) { QDir(folder).removeRecursively(); }, "dane_bar"},
+    {"data folder missing", [](const QString& folder) { QDir(folder).removeRecursively(); },
+     "Folder: \\talz\\dane_bar"},
     {"parameters table missing", [](const QString& folder) { QFile::remove(folder + "/Parametry.db"); },
      "Parametry.db"},
     {"units table missing", [](const QString& folder) { QFile::remove(folder + "/JednostkiMiar.DB"); },
