@@ -93,11 +93,11 @@ TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
         left += kButtonSize;
     }
     QFont small = tz::forms::namedFont(QStringLiteral("Small Fonts"), 7);
-    small.setPixelSize(9);
+    small.setPixelSize(8);
     for (tz::forms::SpeedButton* b :
          {SpeedButtonTowary, SpeedButtonDostawcy, SpeedButtonPowiazania, SpeedButtonTowaryDostawcy})
         b->setFont(small);
-    small.setPixelSize(10);
+    small.setPixelSize(9);
     SpeedButtonZamknij->setFont(small);
 
     System1 = MainMenu1->addMenu(QStringLiteral("&System"));
@@ -149,6 +149,7 @@ tz::forms::SpeedButton* TMeni::speedButton(const QString& caption, const QString
     button->setHint(hint);
     button->setPicture(picture);
     button->setFixedSize(kButtonSize, kButtonSize);
+    button->setIconSize(QSize(24, 24));
     return button;
 }
 
