@@ -70,9 +70,9 @@ protected:
     void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     static void seed(const QString& name) {
-        ASSERT_EQ(DbiInit(), DbiResultOk);
-        ASSERT_EQ(DbiAddAlias(tz::os::toOem(name), "PARADOX", kOldParams, true), DbiResultOk);
-        ASSERT_EQ(DbiExit(), DbiResultOk);
+        ASSERT_EQ(DbiInit(), DBIERR_NONE);
+        ASSERT_EQ(DbiAddAlias(tz::os::toOem(name), "PARADOX", kOldParams, true), DBIERR_NONE);
+        ASSERT_EQ(DbiExit(), DBIERR_NONE);
     }
 
     // The tool must end normally, with code 0 and without a word on either stream.
