@@ -243,6 +243,7 @@ TEST_F(DostawcyTest, SearchFindsTheFirstSymbolStartingWithTheTextCaseCounting) {
 TEST_F(DostawcyTest, TheTwoTitlesSortAndTheNipTitleDoesNothing) {
     storeSuppliers({"C", "A", "B"});
     prepareLikeTheMainWindow();
+    suppliers().setMasterSource(ModulDanych1->DataSourceWlasciciel);
     const QList<tz::forms::GridColumn> columns = Dostawcy->DBGrid1->columns();
     ASSERT_EQ(columns.size(), 3);
     const struct {
@@ -315,13 +316,17 @@ TEST_F(DostawcyTest, EscCancelsThePendingChangeAndKeepsTheWindowOpen) {
 
 TEST_F(DostawcyTest, TheExitClosesBothTablesAndTheCloseBoxLeavesThemOpen) {
     storeSuppliers({"A"});
+    // Inside the window the table is put into edit by code, which refreshes no label: only the main
+    // window's call after the close shows it.
     const struct {
         bool exitButton;
         bool open;
         QString mode;
-    } cases[] = {{true, false, QStringLiteral("?????")}, {false, true, kBrowse}};
+    } cases[] = {{true, false, QStringLiteral("?????")}, {false, true, kEdit}};
     for (const auto& c : cases) {
         withWindowShown([&] {
+            PokazTrybPracy();
+            suppliers().edit();
             if (c.exitButton)
                 QTest::mouseClick(Dostawcy->BitBtnZamknij, Qt::LeftButton);
         });
