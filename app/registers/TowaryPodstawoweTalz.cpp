@@ -2,6 +2,7 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
+#include "app/registers/EmptyText.h"
 #include "app/registers/JednostkiMiar_Talerzan.h"
 #include "app/registers/PriceColor.h"
 #include "app/registers/StawkiVat_Talerzan.h"
@@ -284,7 +285,7 @@ void TTowaryPodstawowe::BitBtnDodajClick(QObject*) {
 void TTowaryPodstawowe::BitBtnZapiszClick(QObject*) {
     if (!editing(goods()))
         return;
-    if (goods().fieldValue("Symbol").isNull() || goods().fieldValue("Nazwa").isNull()) {
+    if (isEmptyText(goods().fieldValue("Symbol")) || isEmptyText(goods().fieldValue("Nazwa"))) {
         tz::forms::showMessage(
             QStringLiteral("Wprowadzany towar musi posiadać Nazwę i Nazwę Skróconą(Symbol)"));
         goods().cancel();
