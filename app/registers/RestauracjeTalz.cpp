@@ -2,9 +2,8 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/EmptyText.h"
+#include "app/registers/WindowParts.h"
 #include "platform/db/ControlsSuspended.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Fonts.h"
 #include "platform/forms/Messages.h"
 
 #include <QFormLayout>
@@ -23,33 +22,6 @@ Table& restaurants() {
     return *ModulDanych1->TableWlasciciel;
 }
 
-bool editing(const Table& table) {
-    return table.state() == tz::db::DataSetState::Edit || table.state() == tz::db::DataSetState::Insert;
-}
-
-QFont boldFont() {
-    return tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true);
-}
-
-void paint(QWidget* widget, NamedColor colour) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, tz::forms::color(colour));
-    widget->setPalette(p);
-}
-
-tz::forms::GridColumn titled(const QString& field, const QString& title, int width) {
-    tz::forms::GridColumn column(field, title, width);
-    column.titleFont = boldFont();
-    column.titleColor = tz::forms::color(NamedColor::Maroon);
-    return column;
-}
-
-tz::forms::Button* button(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* b = new tz::forms::Button(caption, parent);
-    b->setHint(hint);
-    return b;
-}
-
 } // namespace
 
 void LiczAktywneRestauracje(std::uint16_t& count) {
@@ -66,60 +38,56 @@ void LiczAktywneRestauracje(std::uint16_t& count) {
 
 TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("Restauracje"));
-    setFont(boldFont());
+    setFont(registerFont(true));
     tz::db::DataSource* source = ModulDanych1->DataSourceWlasciciel;
-    auto bind = [source](auto* control, const char* field) {
-        control->setDataSource(source);
-        control->setDataField(QString::fromLatin1(field));
-        return control;
-    };
 
     auto* layout = new QVBoxLayout(this);
     DBGrid1 = new tz::forms::DataGrid(this);
     DBGrid1->setDataSource(source);
     DBGrid1->setColumns(
-        {titled(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona(symbol restauracji)"), 240),
-         titled(QStringLiteral("Miasto"), QString(), 150),
-         titled(QStringLiteral("AktywnyString"), QStringLiteral("Aktywna"), 70)});
+        {maroonTitled(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona(symbol restauracji)"), 240),
+         maroonTitled(QStringLiteral("Miasto"), QString(), 150),
+         maroonTitled(QStringLiteral("AktywnyString"), QStringLiteral("Aktywna"), 70)});
     DBGrid1->setMinimumHeight(160);
     layout->addWidget(DBGrid1, 1);
 
     auto* fields = new QFormLayout;
-    DBEditSymbol = bind(new tz::forms::DataEdit(this), "Symbol");
+    DBEditSymbol = bound(new tz::forms::DataEdit(this), source, "Symbol");
     fields->addRow(QStringLiteral("Nazwa skrócona (symbol restauracji):"), DBEditSymbol);
-    DBEditNazwa = bind(new tz::forms::DataEdit(this), "Nazwa");
+    DBEditNazwa = bound(new tz::forms::DataEdit(this), source, "Nazwa");
     fields->addRow(QStringLiteral("Nazwa:"), DBEditNazwa);
-    DBMemoNazwa = bind(new tz::forms::DataMemo(this), "Nazwa");
+    DBMemoNazwa = bound(new tz::forms::DataMemo(this), source, "Nazwa");
     DBMemoNazwa->setFixedHeight(DBMemoNazwa->fontMetrics().lineSpacing() * 3 + 10);
     fields->addRow(QString(), DBMemoNazwa);
-    DBEditMiast = bind(new tz::forms::DataEdit(this), "Miasto");
+    DBEditMiast = bound(new tz::forms::DataEdit(this), source, "Miasto");
     fields->addRow(QStringLiteral("Miasto:"), DBEditMiast);
-    DBEditAdres = bind(new tz::forms::DataEdit(this), "Adres");
+    DBEditAdres = bound(new tz::forms::DataEdit(this), source, "Adres");
     fields->addRow(QStringLiteral("Adres:"), DBEditAdres);
-    DBEditTelefon = bind(new tz::forms::DataEdit(this), "Telefon");
+    DBEditTelefon = bound(new tz::forms::DataEdit(this), source, "Telefon");
     fields->addRow(QStringLiteral("Telefon:"), DBEditTelefon);
-    DBEditE_mail = bind(new tz::forms::DataEdit(this), "E_mail");
+    DBEditE_mail = bound(new tz::forms::DataEdit(this), source, "E_mail");
     fields->addRow(QStringLiteral("E-mail:"), DBEditE_mail);
-    DBCheckBoxAktywna =
-        bind(new tz::forms::DataCheckBox(QStringLiteral("Czy aktywna restauracja"), this), "Aktywny");
-    paint(DBCheckBoxAktywna, NamedColor::Red);
+    DBCheckBoxAktywna = bound(new tz::forms::DataCheckBox(QStringLiteral("Czy aktywna restauracja"), this),
+                              source, "Aktywny");
+    setTextColor(DBCheckBoxAktywna, NamedColor::Red);
     fields->addRow(QString(), DBCheckBoxAktywna);
     CheckBoxPrzepiszSymbolDoNazwy = new tz::forms::CheckBox(QStringLiteral("Przepisz symbol do nazwy"), this);
-    paint(CheckBoxPrzepiszSymbolDoNazwy, NamedColor::Maroon);
+    setTextColor(CheckBoxPrzepiszSymbolDoNazwy, NamedColor::Maroon);
     CheckBoxPrzepiszSymbolDoNazwy->setChecked(true);
     fields->addRow(QString(), CheckBoxPrzepiszSymbolDoNazwy);
     layout->addLayout(fields);
 
     auto* buttons = new QHBoxLayout;
-    Zapisz = button(QStringLiteral("&Zapisz"), QStringLiteral("Zapisanie wprowadzonych informacji do bazy "),
-                    this);
-    Dodaj = button(QStringLiteral("&Dodaj"), QStringLiteral("Dodanie nowej pozycji (restauracji) w tabeli"),
-                   this);
-    Usun = button(QStringLiteral("&Usuń"),
-                  QStringLiteral("Usunięcie zaznaczonej pozycji (restauracji) w tabeli"), this);
-    BitBtn4 = button(QStringLiteral("&Anuluj"),
-                     QStringLiteral("Anulowanie wprowadzonych zmian (aktywne gdy nie zapisano)"), this);
-    Zamknij = button(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), this);
+    Zapisz = hintedButton(QStringLiteral("&Zapisz"),
+                          QStringLiteral("Zapisanie wprowadzonych informacji do bazy "), this);
+    Dodaj = hintedButton(QStringLiteral("&Dodaj"),
+                         QStringLiteral("Dodanie nowej pozycji (restauracji) w tabeli"), this);
+    Usun = hintedButton(QStringLiteral("&Usuń"),
+                        QStringLiteral("Usunięcie zaznaczonej pozycji (restauracji) w tabeli"), this);
+    BitBtn4 = hintedButton(QStringLiteral("&Anuluj"),
+                           QStringLiteral("Anulowanie wprowadzonych zmian (aktywne gdy nie zapisano)"), this);
+    Zamknij =
+        hintedButton(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), this);
     ZamkAwaryjnie = new tz::forms::Button(QStringLiteral("Wyj. awaryjne"), this);
     for (tz::forms::Button* b : {Zapisz, Dodaj, Usun, BitBtn4})
         buttons->addWidget(b);
@@ -150,7 +118,7 @@ void TRestauracje::DodajClick(QObject*) {
 
 void TRestauracje::ZapiszClick(QObject*) {
     Table& table = restaurants();
-    if (!editing(table))
+    if (!isEditing(table))
         return;
     if (isEmptyText(table.fieldValue("Symbol")) || isEmptyText(table.fieldValue("Nazwa"))) {
         tz::forms::showMessage(QStringLiteral("Symbol i Nazwa restauracji musza być wypełnione"));
@@ -162,11 +130,7 @@ void TRestauracje::ZapiszClick(QObject*) {
 }
 
 void TRestauracje::DBEditSymbolExit(QObject*) {
-    if (!CheckBoxPrzepiszSymbolDoNazwy->isChecked() || !editing(restaurants()))
-        return;
-    const QString symbol = DBEditSymbol->text();
-    DBEditNazwa->setText(symbol);
-    restaurants().fieldByName("Nazwa").setAsString(symbol);
+    copySymbolToName(*DBEditSymbol, *DBEditNazwa, CheckBoxPrzepiszSymbolDoNazwy->isChecked());
 }
 
 void TRestauracje::ZamknijClick(QObject* Sender) {

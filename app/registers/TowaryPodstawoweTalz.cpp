@@ -6,12 +6,11 @@
 #include "app/registers/JednostkiMiar_Talerzan.h"
 #include "app/registers/PriceColor.h"
 #include "app/registers/StawkiVat_Talerzan.h"
+#include "app/registers/WindowParts.h"
 #include "app/reports/TowaryPodstawoweWgGrup_Druk.h"
 #include "app/shell/CzyTylkoCyfry.h"
 #include "platform/db/ControlsSuspended.h"
-#include "platform/db/Dbi.h"
 #include "platform/forms/Colors.h"
-#include "platform/forms/Fonts.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/Clock.h"
 
@@ -37,34 +36,8 @@ Table& groups() {
     return *ModulDanych1->TableGrupyTowarow;
 }
 
-bool editing(const Table& table) {
-    return table.state() == tz::db::DataSetState::Edit || table.state() == tz::db::DataSetState::Insert;
-}
-
-void postAndFlush(Table& table) {
-    table.post();
-    tz::db::Check(tz::db::DbiSaveChanges(&table));
-}
-
 void showFirstItem(tz::forms::ComboBox* box) {
     box->setText(box->count() > 0 ? box->itemText(0) : QString());
-}
-
-QFont windowFont(bool bold = false) {
-    return tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, bold);
-}
-
-tz::forms::GridColumn titled(const QString& field, const QString& title, int width) {
-    tz::forms::GridColumn column(field, title, width);
-    column.titleFont = windowFont(true);
-    column.titleColor = tz::forms::color(NamedColor::Maroon);
-    return column;
-}
-
-tz::forms::Button* button(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* b = new tz::forms::Button(caption, parent);
-    b->setHint(hint);
-    return b;
 }
 
 const QString kNrKolTitle = QStringLiteral("Nr kol.");
@@ -79,7 +52,7 @@ void showFirstVatAndUnit() {
 
 TTowaryPodstawowe::TTowaryPodstawowe(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("TOWARY PODSTAWOWE - WPROWADZANIE, PRZEGLĄD  I MODYFIKACJA"));
-    setFont(windowFont());
+    setFont(registerFont());
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildGoods(), 0, 0, 2, 1);
@@ -118,7 +91,7 @@ QWidget* TTowaryPodstawowe::buildGoods() {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     auto* search = new QHBoxLayout;
-    BitBtnSzukajTowaruPodstawowego = button(
+    BitBtnSzukajTowaruPodstawowego = hintedButton(
         QStringLiteral("Szukaj"), QStringLiteral("Szukanie towaru podstawowego w tabeli poniżej"), panel);
     EditSzukajTowarPodstawowy = new tz::forms::Edit(panel);
     EditSzukajTowarPodstawowy->setToolTip(QStringLiteral("Szukanie towaru po nazwie"));
@@ -130,22 +103,20 @@ QWidget* TTowaryPodstawowe::buildGoods() {
     DBGrid1->setDataSource(ModulDanych1->DataSourceTowaryPodstawowe);
     DBGrid1->setAlwaysShowSelection(true);
     DBGrid1->setConfirmDelete(true);
-    tz::forms::GridColumn group = titled(QStringLiteral("NumerGrupy"), QStringLiteral("Gr."), 40);
+    tz::forms::GridColumn group = maroonTitled(QStringLiteral("NumerGrupy"), QStringLiteral("Gr."), 40);
     group.readOnly = true;
-    group.font = windowFont(true);
+    group.font = registerFont(true);
     group.color = tz::forms::color(NamedColor::ButtonFace);
-    DBGrid1->setColumns({titled(QStringLiteral("NrKol"), kNrKolTitle, 55), group,
-                         titled(QStringLiteral("Symbol"), kSymbolTitle, 300),
-                         titled(QStringLiteral("CenaReferencyjna"), QStringLiteral("Cena R."), 70)});
+    DBGrid1->setColumns({maroonTitled(QStringLiteral("NrKol"), kNrKolTitle, 55), group,
+                         maroonTitled(QStringLiteral("Symbol"), kSymbolTitle, 300),
+                         maroonTitled(QStringLiteral("CenaReferencyjna"), QStringLiteral("Cena R."), 70)});
     column->addWidget(DBGrid1, 1);
 
     DBTextGrupa = new tz::forms::DataText(panel);
     DBTextGrupa->setDataSource(ModulDanych1->DataSourceTowaryPodstawowe);
     DBTextGrupa->setDataField(QStringLiteral("Grupa"));
-    DBTextGrupa->setFont(windowFont(true));
-    QPalette navy = DBTextGrupa->palette();
-    navy.setColor(QPalette::WindowText, tz::forms::color(NamedColor::Navy));
-    DBTextGrupa->setPalette(navy);
+    DBTextGrupa->setFont(registerFont(true));
+    setTextColor(DBTextGrupa, NamedColor::Navy);
     column->addWidget(DBTextGrupa);
     return panel;
 }
@@ -155,8 +126,8 @@ QWidget* TTowaryPodstawowe::buildGroups() {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     auto* search = new QHBoxLayout;
-    BitBtnSzukajGrupy =
-        button(QStringLiteral("Szukaj"), QStringLiteral("Szukanie grupy towaru w poniższej tabeli"), panel);
+    BitBtnSzukajGrupy = hintedButton(QStringLiteral("Szukaj"),
+                                     QStringLiteral("Szukanie grupy towaru w poniższej tabeli"), panel);
     EditSzukajGrupy = new tz::forms::Edit(panel);
     search->addWidget(BitBtnSzukajGrupy);
     search->addWidget(EditSzukajGrupy, 1);
@@ -182,45 +153,40 @@ QWidget* TTowaryPodstawowe::buildDetails() {
     auto* form = new QFormLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
     tz::db::DataSource* source = ModulDanych1->DataSourceTowaryPodstawowe;
-    auto bind = [source](auto* control, const char* field) {
-        control->setDataSource(source);
-        control->setDataField(QString::fromLatin1(field));
-        return control;
-    };
 
     LabelNumerTowaru = new tz::forms::Label(QStringLiteral("Nr towaru:"), panel);
-    DBTextNumerTowaru = bind(new tz::forms::DataText(panel), "Numer");
-    DBTextNumerTowaru->setFont(windowFont(true));
+    DBTextNumerTowaru = bound(new tz::forms::DataText(panel), source, "Numer");
+    DBTextNumerTowaru->setFont(registerFont(true));
     DBTextNumerTowaru->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     DBTextNumerTowaru->setMinimumWidth(60);
     form->addRow(LabelNumerTowaru, DBTextNumerTowaru);
 
-    DBEditSymbolTowaru = bind(new tz::forms::DataEdit(panel), "Symbol");
+    DBEditSymbolTowaru = bound(new tz::forms::DataEdit(panel), source, "Symbol");
     form->addRow(QStringLiteral("Nazwa skrócona(symbol towaru):"), DBEditSymbolTowaru);
-    DBEditNazwaTowaru = bind(new tz::forms::DataEdit(panel), "Nazwa");
+    DBEditNazwaTowaru = bound(new tz::forms::DataEdit(panel), source, "Nazwa");
     DBEditNazwaTowaru->setCapitalsOnly(true);
     form->addRow(QStringLiteral("Nazwa  towaru:"), DBEditNazwaTowaru);
-    DBMemoNazwaTowaru = bind(new tz::forms::DataMemo(panel), "Nazwa");
+    DBMemoNazwaTowaru = bound(new tz::forms::DataMemo(panel), source, "Nazwa");
     DBMemoNazwaTowaru->setFixedHeight(DBMemoNazwaTowaru->fontMetrics().lineSpacing() * 3 + 10);
     form->addRow(DBMemoNazwaTowaru);
-    DBEditCenaReferencyjna = bind(new tz::forms::DataEdit(panel), "CenaReferencyjna");
+    DBEditCenaReferencyjna = bound(new tz::forms::DataEdit(panel), source, "CenaReferencyjna");
     form->addRow(QStringLiteral("Cena referencyjna:"), DBEditCenaReferencyjna);
 
-    DBEditCenaNetto = bind(new tz::forms::DataEdit(panel), "CenaNetto");
+    DBEditCenaNetto = bound(new tz::forms::DataEdit(panel), source, "CenaNetto");
     form->addRow(QStringLiteral("Cena netto:"), DBEditCenaNetto);
-    DBComboBoxVatTyp = bind(new tz::forms::DataComboBox(panel), "VatTyp");
+    DBComboBoxVatTyp = bound(new tz::forms::DataComboBox(panel), source, "VatTyp");
     DBComboBoxVatTyp->addItems({"7", "3", "22", "8", "23", "0", "12", "4", "zw", "0k", "0e"});
     form->addRow(QStringLiteral("VAT:"), DBComboBoxVatTyp);
-    DBComboBoxJednostkaMiary = bind(new tz::forms::DataComboBox(panel), "JednostkaMiary");
+    DBComboBoxJednostkaMiary = bound(new tz::forms::DataComboBox(panel), source, "JednostkaMiary");
     DBComboBoxJednostkaMiary->addItems({"1kg",   "0,9kg",  "0,12kg", "0,125kg", "0,5kg",   "5kg",
                                         "15kg",  "0,25kg", "0,2kg",  "0,45kg",  "1l",      "0,5l",
                                         "0,45l", "0,9l",   "5l",     "szt.",    "butelka", "karton",
                                         "dm3",   "kpl.",   "m.b.",   "m2",      "m3"});
     form->addRow(QStringLiteral("Jed. miar.:"), DBComboBoxJednostkaMiary);
-    DBEditCenaBrutto = bind(new tz::forms::DataEdit(panel), "CenaBrutto");
+    DBEditCenaBrutto = bound(new tz::forms::DataEdit(panel), source, "CenaBrutto");
     DBEditCenaBrutto->setReadOnly(true);
     form->addRow(QStringLiteral("Cena brutto:"), DBEditCenaBrutto);
-    DBEditIndeksTowaru = bind(new tz::forms::DataEdit(panel), "Indeks");
+    DBEditIndeksTowaru = bound(new tz::forms::DataEdit(panel), source, "Indeks");
     form->addRow(QStringLiteral("Indeks towaru:"), DBEditIndeksTowaru);
     // Bound but never shown: the add and save work through the two boxes.
     for (QWidget* hidden :
@@ -249,16 +215,19 @@ QWidget* TTowaryPodstawowe::buildButtons() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    BitBtnZapisz = button(QStringLiteral("&Zapisz"), QStringLiteral("Zapisanie worowadzonego towaru"), panel);
+    BitBtnZapisz =
+        hintedButton(QStringLiteral("&Zapisz"), QStringLiteral("Zapisanie worowadzonego towaru"), panel);
     BitBtnDodaj =
-        button(QStringLiteral("&Dodaj"), QStringLiteral("Dodanie  nowego towaru podstawowego"), panel);
-    BitBtnUsun = button(QStringLiteral("&Usuń"), QStringLiteral("Usuniecie zaznaczonego towaru  "), panel);
-    BitBtnAnuluj = button(QStringLiteral("&Anuluj"),
-                          QStringLiteral("Anulowanie wprowadzonych danych(jeżeli nie są zapisane)"), panel);
-    Drukuj = button(QStringLiteral("D&rukuj"),
-                    QStringLiteral("Drukowanie towarów podstawowych wybranej grupy"), panel);
+        hintedButton(QStringLiteral("&Dodaj"), QStringLiteral("Dodanie  nowego towaru podstawowego"), panel);
+    BitBtnUsun =
+        hintedButton(QStringLiteral("&Usuń"), QStringLiteral("Usuniecie zaznaczonego towaru  "), panel);
+    BitBtnAnuluj =
+        hintedButton(QStringLiteral("&Anuluj"),
+                     QStringLiteral("Anulowanie wprowadzonych danych(jeżeli nie są zapisane)"), panel);
+    Drukuj = hintedButton(QStringLiteral("D&rukuj"),
+                          QStringLiteral("Drukowanie towarów podstawowych wybranej grupy"), panel);
     BitBtnZamknij =
-        button(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), panel);
+        hintedButton(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), panel);
     for (tz::forms::Button* b : {BitBtnZapisz, BitBtnDodaj, BitBtnUsun, BitBtnAnuluj, Drukuj})
         row->addWidget(b);
     row->addStretch();
@@ -283,7 +252,7 @@ void TTowaryPodstawowe::BitBtnDodajClick(QObject*) {
 }
 
 void TTowaryPodstawowe::BitBtnZapiszClick(QObject*) {
-    if (!editing(goods()))
+    if (!isEditing(goods()))
         return;
     if (isEmptyText(goods().fieldValue("Symbol")) || isEmptyText(goods().fieldValue("Nazwa"))) {
         tz::forms::showMessage(
@@ -370,11 +339,7 @@ void TTowaryPodstawowe::BitBtnSzukajGrupyClick(QObject*) {
 }
 
 void TTowaryPodstawowe::DBEditSymbolTowaruExit(QObject*) {
-    if (!CheckBoxPrzepiszSymbolNazwa->isChecked() || !editing(goods()))
-        return;
-    const QString symbol = DBEditSymbolTowaru->text();
-    DBEditNazwaTowaru->setText(symbol);
-    goods().fieldByName("Nazwa").setAsString(symbol);
+    copySymbolToName(*DBEditSymbolTowaru, *DBEditNazwaTowaru, CheckBoxPrzepiszSymbolNazwa->isChecked());
 }
 
 void TTowaryPodstawowe::DBGrid1TitleClick(const tz::forms::GridColumn& Column) {
