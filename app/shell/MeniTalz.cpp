@@ -167,8 +167,9 @@ void TMeni::SpeedButtonTowaryClick(QObject*) {
                 ModulDanych1->TableParametry, StawkiVatTalerzan->TableStawkiVat,
                 JednostkiMiarTalerzan->TableJednostkiMiar, ModulDanych1->TableWlasciciel});
     showFirstVatAndUnit();
-    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxJednostkaMiary, JednostkiMiarTalerzan->TableJednostkiMiar,
-                          QStringLiteral("Jednostka"), QStringLiteral("CzyscJednostkiMiar"));
+    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxJednostkaMiary,
+                          JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
+                          QStringLiteral("CzyscJednostkiMiar"));
     UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxVatTyp, StawkiVatTalerzan->TableStawkiVat,
                           QStringLiteral("VatOznaczenie"), QStringLiteral("CzyscStawkiVat"));
     TowaryPodstawowe->CheckBoxPrzenumeruj->setChecked(false);
@@ -216,6 +217,7 @@ void TMeni::Odtwarzaniedanychzarchiwum1Click(QObject*) {
 
 void TMeni::Parametry1Click(QObject*) {
     openTables({ModulDanych1->TableWlasciciel, ModulDanych1->TableParametry});
+    followActiveMark();
     Parametry->showModeless();
 }
 
