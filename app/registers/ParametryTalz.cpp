@@ -14,6 +14,7 @@ TParametry* Parametry = nullptr;
 using tz::db::Table;
 using tz::db::Value;
 using tz::forms::NamedColor;
+using tz::forms::NavigateButton;
 
 namespace {
 
@@ -62,8 +63,6 @@ TParametry::TParametry(QWidget* owner) : tz::forms::Form(owner) {
     DBGrid1->onKeyUp.bind(this, &TParametry::DBGrid1KeyUp);
     Zapisz->onClick.bind(this, &TParametry::ZapiszClick);
     Zamknij->onClick.bind(this, &TParametry::BitBtn1Click);
-
-    resize(640, 560);
 }
 
 QWidget* TParametry::buildOwnerPage() {
@@ -75,6 +74,8 @@ QWidget* TParametry::buildOwnerPage() {
     DBNavigator1->setDataSource(source);
     DBNavigator1->setHints({"pierwszy zapis", "poprzedni zapis", "następny zapis", "ostatni zapis",
                             "dodaj nowy zapis", "usuń", "edytuj", "zapisz", "anuluj", "odśwież"});
+    for (int i = 0; i < tz::forms::navigateButtonCount; ++i)
+        DBNavigator1->button(static_cast<NavigateButton>(i))->setFixedWidth(32);
     auto* top = new QHBoxLayout;
     top->addWidget(DBNavigator1);
     top->addStretch();
@@ -98,6 +99,7 @@ QWidget* TParametry::buildOwnerPage() {
         {maroonTitled(QStringLiteral("Numer"), QStringLiteral("Nr"), 40),
          maroonTitled(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona (Symbol)"), 260),
          maroonTitled(QStringLiteral("AktywnyString"), QStringLiteral("Aktywny"), 70)});
+    fitColumns(DBGrid1);
     DBGrid1->setMinimumHeight(120);
     column->addWidget(DBGrid1, 1);
 

@@ -48,6 +48,7 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
         {maroonTitled(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona(symbol restauracji)"), 240),
          maroonTitled(QStringLiteral("Miasto"), QString(), 150),
          maroonTitled(QStringLiteral("AktywnyString"), QStringLiteral("Aktywna"), 70)});
+    fitColumns(DBGrid1);
     DBGrid1->setMinimumHeight(160);
     layout->addWidget(DBGrid1, 1);
 
@@ -103,8 +104,6 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     Zamknij->onClick.bind(this, &TRestauracje::ZamknijClick);
     ZamkAwaryjnie->onClick.bind(this, &TRestauracje::ZamkAwaryjnieClick);
     onCloseQuery.bind(this, &TRestauracje::FormCloseQuery);
-
-    resize(620, 560);
 }
 
 void TRestauracje::DodajClick(QObject*) {

@@ -82,8 +82,6 @@ TTowaryPodstawowe::TTowaryPodstawowe(QWidget* owner) : tz::forms::Form(owner) {
     DBGrid1->onTitleClick.bind(this, &TTowaryPodstawowe::DBGrid1TitleClick);
     DBGrid2->onTitleClick.bind(this, &TTowaryPodstawowe::DBGrid2TitleClick);
     DBGrid1->onDrawColumnCell.bind(this, &TTowaryPodstawowe::DBGrid1DrawColumnCell);
-
-    resize(860, 600);
 }
 
 QWidget* TTowaryPodstawowe::buildGoods() {
@@ -110,6 +108,8 @@ QWidget* TTowaryPodstawowe::buildGoods() {
     DBGrid1->setColumns({maroonTitled(QStringLiteral("NrKol"), kNrKolTitle, 55), group,
                          maroonTitled(QStringLiteral("Symbol"), kSymbolTitle, 300),
                          maroonTitled(QStringLiteral("CenaReferencyjna"), QStringLiteral("Cena R."), 70)});
+    fitColumns(DBGrid1);
+    DBGrid1->setMinimumHeight(360);
     column->addWidget(DBGrid1, 1);
 
     DBTextGrupa = new tz::forms::DataText(panel);
@@ -144,6 +144,7 @@ QWidget* TTowaryPodstawowe::buildGroups() {
     for (tz::forms::GridColumn& c : columns)
         c.color = tz::forms::color(NamedColor::ButtonFace);
     DBGrid2->setColumns(columns);
+    fitColumns(DBGrid2);
     column->addWidget(DBGrid2, 1);
     return panel;
 }
@@ -161,10 +162,13 @@ QWidget* TTowaryPodstawowe::buildDetails() {
     DBTextNumerTowaru->setMinimumWidth(60);
     form->addRow(LabelNumerTowaru, DBTextNumerTowaru);
 
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     DBEditSymbolTowaru = bound(new tz::forms::DataEdit(panel), source, "Symbol");
     form->addRow(QStringLiteral("Nazwa skrócona(symbol towaru):"), DBEditSymbolTowaru);
     DBEditNazwaTowaru = bound(new tz::forms::DataEdit(panel), source, "Nazwa");
     DBEditNazwaTowaru->setCapitalsOnly(true);
+    DBEditSymbolTowaru->setMinimumWidth(240);
+    DBEditNazwaTowaru->setMinimumWidth(240);
     form->addRow(QStringLiteral("Nazwa  towaru:"), DBEditNazwaTowaru);
     DBMemoNazwaTowaru = bound(new tz::forms::DataMemo(panel), source, "Nazwa");
     DBMemoNazwaTowaru->setFixedHeight(DBMemoNazwaTowaru->fontMetrics().lineSpacing() * 3 + 10);

@@ -3,6 +3,9 @@
 #include "platform/db/Dbi.h"
 #include "platform/forms/Fonts.h"
 
+#include <QHeaderView>
+#include <QStyle>
+
 bool isEditing(const tz::db::Table& table) {
     return table.state() == tz::db::DataSetState::Edit || table.state() == tz::db::DataSetState::Insert;
 }
@@ -42,4 +45,11 @@ void setTextColor(QWidget* widget, tz::forms::NamedColor colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, tz::forms::color(colour));
     widget->setPalette(palette);
+}
+
+void fitColumns(tz::forms::DataGrid* grid) {
+    int width = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    for (const tz::forms::GridColumn& column : grid->columns())
+        width += column.width > 0 ? column.width : grid->horizontalHeader()->defaultSectionSize();
+    grid->setMinimumWidth(width);
 }

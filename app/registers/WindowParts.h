@@ -5,6 +5,7 @@
 #include "platform/forms/Button.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/DataEdit.h"
+#include "platform/forms/DataGrid.h"
 #include "platform/forms/GridColumn.h"
 
 #include <QFont>
@@ -29,6 +30,9 @@ tz::forms::GridColumn maroonTitled(const QString& field, const QString& title, i
 tz::forms::Button* hintedButton(const QString& caption, const QString& hint, QWidget* parent);
 
 void setTextColor(QWidget* widget, tz::forms::NamedColor colour);
+
+// Makes the grid at least as wide as its columns and a vertical scroll bar, so no column is cut.
+void fitColumns(tz::forms::DataGrid* grid);
 
 // Binds a data control to a field of a data source.
 template <class Control> Control* bound(Control* control, tz::db::DataSource* source, const char* field) {
