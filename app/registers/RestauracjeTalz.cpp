@@ -38,7 +38,7 @@ void LiczAktywneRestauracje(std::uint16_t& count) {
 
 TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("Restauracje"));
-    setFont(registerFont(true));
+    setFont(registerFont());
     tz::db::DataSource* source = ModulDanych1->DataSourceWlasciciel;
 
     auto* layout = new QVBoxLayout(this);
@@ -52,7 +52,10 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     DBGrid1->setMinimumHeight(160);
     layout->addWidget(DBGrid1, 1);
 
-    auto* fields = new QFormLayout;
+    auto* panel = new QWidget(this);
+    panel->setFont(registerFont(true));
+    auto* fields = new QFormLayout(panel);
+    fields->setContentsMargins(0, 0, 0, 0);
     DBEditSymbol = bound(new tz::forms::DataEdit(this), source, "Symbol");
     fields->addRow(QStringLiteral("Nazwa skrócona (symbol restauracji):"), DBEditSymbol);
     DBEditNazwa = bound(new tz::forms::DataEdit(this), source, "Nazwa");
@@ -76,7 +79,7 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     setTextColor(CheckBoxPrzepiszSymbolDoNazwy, NamedColor::Maroon);
     CheckBoxPrzepiszSymbolDoNazwy->setChecked(true);
     fields->addRow(QString(), CheckBoxPrzepiszSymbolDoNazwy);
-    layout->addLayout(fields);
+    layout->addWidget(panel);
 
     auto* buttons = new QHBoxLayout;
     Zapisz = hintedButton(QStringLiteral("&Zapisz"),
