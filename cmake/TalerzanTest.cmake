@@ -1,13 +1,15 @@
-# talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [OWN_MAIN])
+# talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [WIDGETS])
 # One GoogleTest executable registered with ctest; widget tests run offscreen. ENV adds variables
-# to the tests' environment. OWN_MAIN: the sources bring their own main (widget tests that create a
-# QApplication), so gtest_main is not linked.
+# to the tests' environment. WIDGETS: the tests run with an application object (widgets, fonts, the
+# event loop), from the main in tests/support.
 include(GoogleTest)
 function(talerzan_add_test)
-  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "WIDGETS" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
-  if(NOT T_OWN_MAIN)
+  if(T_WIDGETS)
+    target_link_libraries(${T_NAME} PRIVATE tz_widget_test_main)
+  else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

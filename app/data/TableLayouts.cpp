@@ -1,7 +1,5 @@
 #include "app/data/TableLayouts.h"
 
-#include <stdexcept>
-
 using tz::db::FieldDef;
 using tz::db::FieldType;
 using tz::db::IndexDef;
@@ -198,11 +196,4 @@ const QList<TableLayout>& dataFolderLayouts() {
     static const QList<TableLayout> layouts{towary(),     dostawcy(),  towaryPodstawowe(), grupyTowarow(),
                                             wlasciciel(), parametry(), jednostkiMiar(),    stawkiVat()};
     return layouts;
-}
-
-const TableLayout& tableLayout(const QString& fileName) {
-    for (const TableLayout& layout : dataFolderLayouts())
-        if (layout.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
-            return layout;
-    throw std::invalid_argument("no layout for " + fileName.toStdString());
 }

@@ -14,4 +14,3 @@ struct TableLayout {
 
 // The eight tables of the data folder, each with its fields in order and its indexes.
 const QList<TableLayout>& dataFolderLayouts();
-const TableLayout& tableLayout(const QString& fileName);

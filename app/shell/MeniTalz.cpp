@@ -18,7 +18,6 @@
 #include "platform/forms/Fonts.h"
 #include "platform/os/FileSearch.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <initializer_list>
 
@@ -67,9 +66,6 @@ TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setFixedSize(369, 72);
-    auto* buttons = new QHBoxLayout(Panel1);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
     layout->addWidget(Panel1, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch();
 
@@ -91,16 +87,18 @@ TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
                     obrazekPrzycisku(MeniObrazek::Kopia));
     SpeedButtonZamknij = speedButton(QStringLiteral("&WYJŚCIE"), QStringLiteral("Koniec pracy z programem"),
                                      obrazekPrzycisku(MeniObrazek::Zamknij));
+    int left = Panel1->frameWidth();
     for (tz::forms::SpeedButton* b : {SpeedButtonTowary, SpeedButtonDostawcy, SpeedButtonPowiazania,
-                                      SpeedButtonTowaryDostawcy, SpeedButtonKopia, SpeedButtonZamknij})
-        buttons->addWidget(b);
-    buttons->addStretch();
+                                      SpeedButtonTowaryDostawcy, SpeedButtonKopia, SpeedButtonZamknij}) {
+        b->move(left, (Panel1->height() - kButtonSize) / 2);
+        left += kButtonSize;
+    }
     QFont small = tz::forms::namedFont(QStringLiteral("Small Fonts"), 7);
-    small.setPixelSize(9);
+    small.setPixelSize(8);
     for (tz::forms::SpeedButton* b :
          {SpeedButtonTowary, SpeedButtonDostawcy, SpeedButtonPowiazania, SpeedButtonTowaryDostawcy})
         b->setFont(small);
-    small.setPixelSize(10);
+    small.setPixelSize(9);
     SpeedButtonZamknij->setFont(small);
 
     System1 = MainMenu1->addMenu(QStringLiteral("&System"));
@@ -152,6 +150,7 @@ tz::forms::SpeedButton* TMeni::speedButton(const QString& caption, const QString
     button->setHint(hint);
     button->setPicture(picture);
     button->setFixedSize(kButtonSize, kButtonSize);
+    button->setIconSize(QSize(24, 24));
     return button;
 }
 

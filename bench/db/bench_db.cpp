@@ -90,12 +90,28 @@ void openLinkedMonth(const QString& folder) {
     from += 31;
     to += 31;
     const double refilter = seconds([&] { t.refresh(); });
-    std::printf("     refilter of another month (linked):       %.4f s, %d lines\n", refilter, t.recordCount());
+    std::printf("     refilter of another month (linked):       %.4f s, %d lines\n", refilter,
+                t.recordCount());
     suppliersTable.close();
     const double all = seconds([&] { t.refresh(); });
     std::printf("     refilter of a month over every supplier:  %.4f s, %d lines\n", all, t.recordCount());
     const double last = seconds([&] { t.last(); });
     std::printf("     jump to the last row:                     %.6f s\n", last);
+}
+
+// the grid's case: the whole table in an index order, then its last row
+void openWholeView(const QString& folder) {
+    Table t;
+    t.setDatabaseName(folder);
+    t.setTableName("Towary.DB");
+    t.setIndexName("NrDostawcySymbolInd");
+    const double open = seconds([&] {
+        t.open();
+        t.last();
+        (void)t.fieldByName("Symbol").value();
+    });
+    std::printf("     open of all %d lines in index order, jump to the last: %.4f s\n", t.recordCount(),
+                open);
 }
 
 // b. a walk reading every field of every row
@@ -107,10 +123,10 @@ void fullWalk(const QString& folder, const QString& path) {
         for (t->first(); !t->eof(); t->next())
             for (int i = 0; i < t->fieldCount(); ++i) {
                 const Value v = t->field(i).value();
-                checksum += v.isText()                        ? v.toString().size()
-                            : v.isNull()                      ? 0
+                checksum += v.isText()                       ? v.toString().size()
+                            : v.isNull()                     ? 0
                             : v.type() == ValueType::Logical ? (v.toBool() ? 1 : 0)
-                                                              : v.toDouble();
+                                                             : v.toDouble();
             }
         t->enableControls();
     });
@@ -159,7 +175,8 @@ void appendFlush(const QString& folder, const QString& path) {
     t.reset();
     sqlite3* db = rawOpen(path);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO Towary(Symbol, NumerDostawcy, Ilosc) VALUES('NOWY', 5, 2.0)", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO Towary(Symbol, NumerDostawcy, Ilosc) VALUES('NOWY', 5, 2.0)", -1, &st,
+                       nullptr);
     for (int i = 0; i < 200; ++i)
         raw.push_back(seconds([&] {
             rawExec(db, "BEGIN IMMEDIATE");
@@ -180,7 +197,8 @@ void editWalk(const QString& folder, const QString& path) {
         t->first();
         for (int n = 0; n < 10000 && !t->eof(); ++n) {
             t->edit();
-            t->fieldByName("WartoscNetto").setValue(t->fieldByName("Ilosc").value() * t->fieldByName("CenaNetto").value());
+            t->fieldByName("WartoscNetto")
+                .setValue(t->fieldByName("Ilosc").value() * t->fieldByName("CenaNetto").value());
             t->post();
             t->next();
         }
@@ -191,7 +209,8 @@ void editWalk(const QString& folder, const QString& path) {
     sqlite3* db = rawOpen(path);
     const double raw = seconds([&] {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE Towary SET WartoscNetto = Ilosc * CenaNetto + 1 WHERE rowid = ?", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE Towary SET WartoscNetto = Ilosc * CenaNetto + 1 WHERE rowid = ?", -1,
+                           &st, nullptr);
         rawExec(db, "BEGIN IMMEDIATE");
         for (int id = 1; id <= 10000; ++id) {
             sqlite3_bind_int(st, 1, id);
@@ -247,6 +266,7 @@ void run(int lines) {
     });
     std::printf("  (file of %.0f MB filled in %.1f s)\n", QFileInfo(path).size() / 1e6, fill);
     openLinkedMonth(folder);
+    openWholeView(folder);
     fullWalk(folder, path);
     appendFlush(folder, path);
     editWalk(folder, path);

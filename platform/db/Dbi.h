@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/db/Errors.h"
 #include "platform/db/Table.h"
 
 namespace tz::db {
 
 // The engine calls the program makes on a cursor. Each returns DBIERR_NONE or an error code;
 // Check() raises the failure as an EngineError whose message names the table.
-using DBIResult = int;
-constexpr DBIResult DBIERR_NONE = 0;
 constexpr int DBIMAXNAMELEN = 31;
 constexpr int DBIMAXTBLNAMELEN = 260;
 

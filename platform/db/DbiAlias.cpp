@@ -18,53 +18,53 @@ std::optional<EngineConfig>& session() {
 DBIResult DbiInit() {
     if (!session())
         session().emplace();
-    return DbiResultOk;
+    return DBIERR_NONE;
 }
 
 DBIResult DbiDeleteAlias(const QString& aliasName) {
     auto& config = session();
     if (!config)
-        return DbiErrNotInitialized;
+        return ErrNotInitialized;
     if (aliasName.isEmpty())
-        return DbiErrInvalidAliasName;
+        return ErrInvalidAliasName;
     const QByteArray oemName = os::toOem(aliasName);
     config->sync();
     if (!config->contains(oemName))
-        return DbiErrAliasNotFound;
+        return ErrUnknownAlias;
     config->remove(oemName);
-    return DbiResultOk;
+    return DBIERR_NONE;
 }
 
 DBIResult DbiAddAlias(const QByteArray& oemAliasName, const QByteArray& oemDriverType, const QString& params,
                       bool persistent) {
     auto& config = session();
     if (!config)
-        return DbiErrNotInitialized;
+        return ErrNotInitialized;
     if (!persistent)
-        return DbiErrNotSupported;
+        return ErrNotSupported;
     if (oemAliasName.isEmpty())
-        return DbiErrInvalidAliasName;
+        return ErrInvalidAliasName;
     config->sync();
     if (config->contains(oemAliasName))
-        return DbiErrAliasExists;
+        return ErrAliasExists;
     config->write(oemAliasName, EngineAlias{os::fromOem(oemDriverType), params});
-    return DbiResultOk;
+    return DBIERR_NONE;
 }
 
 DBIResult DbiCfgSave() {
     auto& config = session();
     if (!config)
-        return DbiErrNotInitialized;
-    return config->sync() ? DbiResultOk : DbiErrConfigWrite;
+        return ErrNotInitialized;
+    return config->sync() ? DBIERR_NONE : ErrConfigWrite;
 }
 
 DBIResult DbiExit() {
     auto& config = session();
     if (!config)
-        return DbiErrNotInitialized;
+        return ErrNotInitialized;
     const bool written = config->sync();
     config.reset();
-    return written ? DbiResultOk : DbiErrConfigWrite;
+    return written ? DBIERR_NONE : ErrConfigWrite;
 }
 
 } // namespace tz::db

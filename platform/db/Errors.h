@@ -16,9 +16,12 @@ private:
     QString m_message;
 };
 
+// What the Dbi calls return: DBIERR_NONE or one of the codes below.
+using DBIResult = int;
+constexpr DBIResult DBIERR_NONE = 0;
+
 // Codes carried by EngineError and returned by the Dbi calls.
 enum ErrorCode {
-    ErrNone = 0,
     ErrNoSuchTable = 10024,
     ErrNoSuchIndex = 10022,
     ErrNoSuchFolder = 10245,
@@ -31,6 +34,11 @@ enum ErrorCode {
     ErrRecordNotFound = 8710,
     ErrTableExists = 13057,
     ErrIo = 8451,
+    ErrNotInitialized = 10497,
+    ErrInvalidAliasName = 10049, // an empty name
+    ErrAliasExists = 10050,
+    ErrNotSupported = 10051, // session-only aliases
+    ErrConfigWrite = 10052,
 };
 
 // A failure reported by an engine call (the Dbi functions and the file layer), with its code.

@@ -149,6 +149,7 @@ void Table::buildFields() {
     m_fieldsByName.clear();
     for (int i = 0; i < defs.size(); ++i) {
         m_fields.push_back(std::make_unique<Field>(*this, i, defs[i]));
+        m_fieldsByName.insert(defs[i].name, m_fields.back().get());
         m_fieldsByName.insert(defs[i].name.toLower(), m_fields.back().get());
     }
 }
@@ -425,11 +426,7 @@ void Table::post() {
         for (int i = 0; i < defs.size(); ++i)
             if (i != m_store->autoIncField())
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        if (rc != SQLITE_DONE)
-            throw EngineError(ErrIo, QStringLiteral("Cannot store the row: %1\nTable: %2")
-                                         .arg(QString::fromUtf8(sqlite3_errmsg(m_store->db())), describe()));
+        m_store->write(st, QStringLiteral("Cannot store the row"));
         const qint64 rowId = sqlite3_last_insert_rowid(m_store->db());
         m_store->changed();
         if (upToDate) {
@@ -455,11 +452,7 @@ void Table::post() {
             if (m_changed[i])
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
         sqlite3_bind_int64(st, n + 1, rowIdAt(m_position));
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        if (rc != SQLITE_DONE)
-            throw EngineError(ErrIo, QStringLiteral("Cannot store the row: %1\nTable: %2")
-                                         .arg(QString::fromUtf8(sqlite3_errmsg(m_store->db())), describe()));
+        m_store->write(st, QStringLiteral("Cannot store the row"));
         m_view->forget(rowIdAt(m_position));
         m_store->changed();
         if (upToDate)
@@ -506,11 +499,7 @@ void Table::remove() {
     sqlite3_stmt* st =
         m_store->statement(QStringLiteral("DELETE FROM %1 WHERE rowid=?1").arg(m_store->quotedTable()));
     sqlite3_bind_int64(st, 1, rowId);
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE)
-        throw EngineError(ErrIo, QStringLiteral("Cannot delete the row: %1\nTable: %2")
-                                     .arg(QString::fromUtf8(sqlite3_errmsg(m_store->db())), describe()));
+    m_store->write(st, QStringLiteral("Cannot delete the row"));
     const bool upToDate = m_view->generation == m_store->generation();
     m_store->changed();
     m_view->forget(rowId);
@@ -538,6 +527,8 @@ Field& Table::field(int index) const {
 }
 
 Field* Table::findField(const QString& name) const {
+    if (Field* exact = m_fieldsByName.value(name))
+        return exact;
     return m_fieldsByName.value(name.toLower());
 }
 

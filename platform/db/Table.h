@@ -169,7 +169,7 @@ private:
     std::shared_ptr<TableStore> m_store;
     std::unique_ptr<TableView> m_view;
     std::vector<std::unique_ptr<Field>> m_fields;
-    QHash<QString, Field*> m_fieldsByName; // lower-case names
+    QHash<QString, Field*> m_fieldsByName; // as spelt in the file and in lower case
     QList<DataSource*> m_sources;
     class MasterLink;
     std::unique_ptr<MasterLink> m_masterLink;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <cerrno>
 #include <cmath>
@@ -23,21 +24,21 @@ QHash<QString, std::weak_ptr<TableStore>>& registry() {
     return stores;
 }
 
-bool& idleScheduled() {
-    static bool scheduled = false;
-    return scheduled;
-}
-
 // Unposted work and open readers never outlive the handler that made them: the next turn of the
-// event loop commits and lets go of the file.
+// event loop commits and lets go of the file. The timer lives and dies with the application object.
 void scheduleIdleWork() {
-    if (idleScheduled() || !QCoreApplication::instance())
+    static QPointer<QTimer> timer;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
         return;
-    idleScheduled() = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        idleScheduled() = false;
-        TableStore::commitAll();
-    });
+    if (!timer) {
+        timer = new QTimer(app);
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [] { TableStore::commitAll(); });
+    }
+    if (!timer->isActive())
+        timer->start();
 }
 
 const char* typeName(FieldType t) {
@@ -157,7 +158,8 @@ void TableStore::openFile() {
         m_lockFd = -1;
         throw fileInUse(m_path);
     }
-    const int rc = sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = sqliteMessage(m_db);
         closeFile();
@@ -180,10 +182,12 @@ void TableStore::closeFile() {
     for (sqlite3_stmt* st : std::as_const(m_statements))
         sqlite3_finalize(st);
     m_statements.clear();
+    m_lastUpdate = nullptr;
     for (sqlite3_stmt* st : std::as_const(m_readers))
         sqlite3_finalize(st);
     m_readers.clear();
     ++m_readerEpoch;
+    ++m_connectionEpoch;
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -202,6 +206,16 @@ void TableStore::check(int rc, const QString& what) const {
 void TableStore::exec(const QString& sql) {
     check(sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr),
           QStringLiteral("Table error"));
+}
+
+void TableStore::write(sqlite3_stmt* st, const QString& what) {
+    const int rc = sqlite3_step(st);
+    // the message before the reset, which may clear it
+    const QString message = rc == SQLITE_DONE ? QString() : sqliteMessage(m_db);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        throw EngineError(rc == SQLITE_BUSY ? ErrFileLocked : ErrIo,
+                          QStringLiteral("%1: %2\nFile: %3").arg(what, message, m_path));
 }
 
 sqlite3_stmt* TableStore::statement(const QString& sql) {
@@ -288,6 +302,10 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
 }
 
 sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
+    if (m_lastUpdate && fields == m_lastUpdateFields) {
+        sqlite3_reset(m_lastUpdate);
+        return m_lastUpdate;
+    }
     QByteArray key(static_cast<int>(fields.size()), '0');
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i])
@@ -297,12 +315,15 @@ sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
         QStringList sets;
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i])
-                sets << quote(m_fields[static_cast<int>(i)].name) + QStringLiteral("=?%1").arg(sets.size() + 1);
+                sets << quote(m_fields[static_cast<int>(i)].name) +
+                            QStringLiteral("=?%1").arg(sets.size() + 1);
         it = m_updateSql.insert(key, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?%3")
                                          .arg(m_table, sets.join(QLatin1Char(',')))
                                          .arg(sets.size() + 1));
     }
-    return statement(*it);
+    m_lastUpdateFields = fields;
+    m_lastUpdate = statement(*it);
+    return m_lastUpdate;
 }
 
 void TableStore::beginWrite() {
@@ -337,7 +358,8 @@ void TableStore::commitAll() {
 
 sqlite3_stmt* TableStore::openReader(const QString& sql) {
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr), QStringLiteral("Table error"));
+    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr),
+          QStringLiteral("Table error"));
     m_readers.append(st);
     scheduleIdleWork();
     return st;
@@ -512,11 +534,16 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw fail(QStringLiteral("Cannot create the table"));
     sqlite3_close(db);
-    // the new file replaces an old one only once it is complete
-    QFile::remove(path);
-    if (!QFile::rename(tmp, path)) {
+    // the new file replaces an old one only once it is complete, and never one another program holds
+    const int old = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    const bool held = old >= 0 && ::flock(old, LOCK_EX | LOCK_NB) != 0;
+    const bool replaced = !held && ::rename(native.constData(), QFile::encodeName(path).constData()) == 0;
+    if (old >= 0)
+        ::close(old);
+    if (!replaced) {
         QFile::remove(tmp);
-        throw EngineError(ErrIo, QStringLiteral("Cannot create the table.\nFile: %1").arg(path));
+        throw held ? fileInUse(path)
+                   : EngineError(ErrIo, QStringLiteral("Cannot create the table.\nFile: %1").arg(path));
     }
 }
 

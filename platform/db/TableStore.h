@@ -33,14 +33,16 @@ public:
     const QString& columnList() const { return m_columns; }
     sqlite3_stmt* rowById() { return statement(m_rowByIdSql); }
     sqlite3_stmt* insertRow() { return statement(m_insertSql); } // every field but the AutoInc, in order
-    sqlite3_stmt* updateRow(const std::vector<bool>& fields);   // the fields marked, in order, then the id
+    sqlite3_stmt* updateRow(const std::vector<bool>& fields);    // the fields marked, in order, then the id
     bool exclusive() const { return m_exclusive; }
 
     // key columns of a secondary index (case-insensitive name), of the primary order for an empty name
     std::optional<QStringList> indexColumns(const QString& indexName) const;
 
-    sqlite3_stmt* statement(const QString& sql); // cached, reset before it is handed out; bind every parameter
+    sqlite3_stmt*
+    statement(const QString& sql); // cached, reset before it is handed out; bind every parameter
     void exec(const QString& sql);
+    void write(sqlite3_stmt* st, const QString& what); // runs a bound change; a failure names the file
     void beginWrite();
     void commit();
     bool inTransaction() const { return m_inTransaction; }
@@ -55,6 +57,7 @@ public:
     void closeReader(sqlite3_stmt* reader);
     void releaseReaders();
     quint64 readerEpoch() const { return m_readerEpoch; }
+    quint64 connectionEpoch() const { return m_connectionEpoch; } // changes when the file is reopened
     void checkExternalChange();
 
     static void bind(sqlite3_stmt* st, int index, const Value& v, FieldType type);
@@ -82,10 +85,13 @@ private:
     int m_autoInc = -1;
     QString m_table, m_columns, m_rowByIdSql, m_insertSql;
     QHash<QByteArray, QString> m_updateSql;
+    std::vector<bool> m_lastUpdateFields; // a walk changes the same fields row after row
+    sqlite3_stmt* m_lastUpdate = nullptr;
     QStringList m_primary;
     QHash<QString, sqlite3_stmt*> m_statements;
     QList<sqlite3_stmt*> m_readers;
     quint64 m_readerEpoch = 1;
+    quint64 m_connectionEpoch = 1;
     bool m_inTransaction = false;
     quint64 m_generation = 1;
 };

@@ -36,19 +36,51 @@ void TableView::build(TableStore& store, const ViewQuery& query, const Judge& ju
     from += QStringLiteral(" ORDER BY ") + order.join(QLatin1Char(','));
     m_readerSql = QStringLiteral("SELECT rowid,") + store.columnList() + from;
 
-    sqlite3_stmt* st = store.statement(judge ? m_readerSql : QStringLiteral("SELECT rowid") + from);
-    bindLink(store, st);
     rows.clear();
     m_cache.clear();
+    if (!judge) {
+        step(store, QStringLiteral("SELECT rowid") + from,
+             [this](sqlite3_stmt* st) { rows.push_back(sqlite3_column_int64(st, 0)); });
+    } else {
+        // The filter judges the rows in file order, which reads the file front to back; the index
+        // order then keeps the ids it accepted.
+        std::vector<bool> accepted;
+        QString scan = QStringLiteral("SELECT rowid,") + store.columnList() + QStringLiteral(" FROM ") +
+                       store.quotedTable();
+        if (!where.isEmpty())
+            scan += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        step(store, scan + QStringLiteral(" ORDER BY rowid"), [&](sqlite3_stmt* st) {
+            const qint64 id = sqlite3_column_int64(st, 0);
+            if (id < 0 || !judge(st))
+                return;
+            if (static_cast<size_t>(id) >= accepted.size())
+                accepted.resize(static_cast<size_t>(id) * 2 + 1024);
+            accepted[static_cast<size_t>(id)] = true;
+        });
+        step(store, QStringLiteral("SELECT rowid") + from, [&](sqlite3_stmt* st) {
+            const qint64 id = sqlite3_column_int64(st, 0);
+            if (id >= 0 && static_cast<size_t>(id) < accepted.size() && accepted[static_cast<size_t>(id)])
+                rows.push_back(id);
+        });
+    }
+    generation = store.generation();
+}
+
+void TableView::step(TableStore& store, const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* st = store.statement(sql);
+    bindLink(store, st);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        if (!judge || judge(st))
-            rows.push_back(sqlite3_column_int64(st, 0));
+    try {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            row(st);
+    } catch (...) {
+        sqlite3_reset(st);
+        throw;
+    }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
         throw EngineError(ErrIo, QStringLiteral("Reading the table: %1\nFile: %2")
                                      .arg(QString::fromUtf8(sqlite3_errmsg(store.db())), store.path()));
-    generation = store.generation();
 }
 
 void TableView::decode(TableStore& store, sqlite3_stmt* st, int firstColumn, std::vector<Value>& out) {
@@ -78,6 +110,7 @@ bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out)
         bindLink(store, m_reader);
         m_readerPosition = -1;
         m_readerEpoch = store.readerEpoch();
+        m_readerConnection = store.connectionEpoch();
     }
     if (m_reader && m_readerEpoch == store.readerEpoch() && position == m_readerPosition + 1) {
         for (int skipped = 0; skipped <= readerSkipLimit && sqlite3_step(m_reader) == SQLITE_ROW; ++skipped)
@@ -92,7 +125,8 @@ bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out)
 }
 
 void TableView::dropReader(TableStore& store) {
-    if (m_reader)
+    // a reopened connection has finalized its readers already
+    if (m_reader && m_readerConnection == store.connectionEpoch())
         store.closeReader(m_reader);
     m_reader = nullptr;
     m_readerPosition = -1;

@@ -35,6 +35,7 @@ public:
 
 private:
     void bindLink(TableStore& store, sqlite3_stmt* st) const;
+    void step(TableStore& store, const QString& sql, const std::function<void(sqlite3_stmt*)>& row);
     static void decode(TableStore& store, sqlite3_stmt* st, int firstColumn, std::vector<Value>& out);
 
     mutable QHash<qint64, std::vector<Value>> m_cache;
@@ -43,6 +44,7 @@ private:
     sqlite3_stmt* m_reader = nullptr;
     int m_readerPosition = -1;
     quint64 m_readerEpoch = 0;
+    quint64 m_readerConnection = 0;
 };
 
 } // namespace tz::db

@@ -1,6 +1,9 @@
+#include "platform/db/Database.h"
 #include "platform/db/DbiAlias.h"
 #include "platform/db/EngineConfig.h"
+#include "platform/db/Errors.h"
 #include "platform/os/CodePage.h"
+#include "platform/os/Drives.h"
 
 #include <QDir>
 #include <QProcess>
@@ -67,9 +70,9 @@ protected:
     void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     static void seed(const QString& name) {
-        ASSERT_EQ(DbiInit(), DbiResultOk);
-        ASSERT_EQ(DbiAddAlias(tz::os::toOem(name), "PARADOX", kOldParams, true), DbiResultOk);
-        ASSERT_EQ(DbiExit(), DbiResultOk);
+        ASSERT_EQ(DbiInit(), DBIERR_NONE);
+        ASSERT_EQ(DbiAddAlias(tz::os::toOem(name), "PARADOX", kOldParams, true), DBIERR_NONE);
+        ASSERT_EQ(DbiExit(), DBIERR_NONE);
     }
 
     // The tool must end normally, with code 0 and without a word on either stream.
@@ -117,4 +120,21 @@ TEST_F(ConfigHome, PathWithQuotesIsReadBackWhole) {
     ASSERT_TRUE(alias);
     EXPECT_EQ(alias->param("PATH"), "c:\\a\"b\";x");
     EXPECT_EQ(alias->param("DEFAULT DRIVER"), "PARADOX");
+}
+
+TEST_F(ConfigHome, WithItsDefaultsTheEngineFindsTheDataFolderOnTheCurrentDrive) {
+    QTemporaryDir drive;
+    ASSERT_TRUE(QDir(drive.path()).mkpath("Talz/Dane_bar"));
+    tz::os::DriveMap map;
+    map.set(u'c', drive.path());
+    map.set(u'd', configHome_.path());
+    tz::os::setDrives(map);
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(drive.path());
+    ASSERT_NO_FATAL_FAILURE(runAliasSetup({}));
+    EXPECT_EQ(QFileInfo(resolveDatabaseFolder("dane_bar")).canonicalFilePath(),
+              QFileInfo(drive.filePath("Talz/Dane_bar")).canonicalFilePath());
+    QDir::setCurrent(configHome_.path());
+    EXPECT_THROW(resolveDatabaseFolder("dane_bar"), EngineError) << "drive d holds no data folder";
+    QDir::setCurrent(saved);
 }

@@ -1,6 +1,7 @@
 #include "tests/app/support/ModalWindows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 void whenModalShown(std::function<void(QWidget*)> inside) {
@@ -14,7 +15,11 @@ void whenModalShown(std::function<void(QWidget*)> inside) {
         poll->deleteLater();
         if (inside)
             inside(modal);
-        modal->close();
+        // Ends the showing without asking the window, as a close guard might refuse.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
     });
     poll->start();
 }

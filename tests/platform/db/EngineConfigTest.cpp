@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(configHome_.isValid());
         qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
-        ASSERT_EQ(DbiInit(), DbiResultOk);
+        ASSERT_EQ(DbiInit(), DBIERR_NONE);
     }
     void TearDown() override {
         DbiExit();
@@ -40,8 +40,8 @@ protected:
 
 TEST_F(EngineConfigTest, ConfigLivesUnderXdgConfigHome) {
     EXPECT_EQ(engineConfigPath(), configHome_.path() + "/talerzan/engine.ini");
-    ASSERT_EQ(add("dane_bar", "PATH:\"x\""), DbiResultOk);
-    ASSERT_EQ(DbiCfgSave(), DbiResultOk);
+    ASSERT_EQ(add("dane_bar", "PATH:\"x\""), DBIERR_NONE);
+    ASSERT_EQ(DbiCfgSave(), DBIERR_NONE);
     EXPECT_TRUE(QFile::exists(engineConfigPath()));
 }
 
@@ -68,11 +68,11 @@ TEST_F(EngineConfigTest, ParameterStringsComeBackExactlyAndLeaveOtherAliasesAlon
         "x\\",
         "%41%U0041",
     };
-    ASSERT_EQ(add("neighbour", "PATH:\"/keep\""), DbiResultOk);
+    ASSERT_EQ(add("neighbour", "PATH:\"/keep\""), DBIERR_NONE);
     for (qsizetype i = 0; i < awkward.size(); ++i)
-        ASSERT_EQ(add(QString("alias%1").arg(i), awkward[i]), DbiResultOk) << i;
-    ASSERT_EQ(DbiCfgSave(), DbiResultOk);
-    ASSERT_EQ(DbiExit(), DbiResultOk);
+        ASSERT_EQ(add(QString("alias%1").arg(i), awkward[i]), DBIERR_NONE) << i;
+    ASSERT_EQ(DbiCfgSave(), DBIERR_NONE);
+    ASSERT_EQ(DbiExit(), DBIERR_NONE);
 
     for (qsizetype i = 0; i < awkward.size(); ++i)
         EXPECT_EQ(paramsOf(QString("alias%1").arg(i)), awkward[i]) << i;
@@ -81,68 +81,68 @@ TEST_F(EngineConfigTest, ParameterStringsComeBackExactlyAndLeaveOtherAliasesAlon
     EXPECT_EQ(neighbour->params, "PATH:\"/keep\"");
     EXPECT_EQ(neighbour->driverType, "PARADOX");
     EXPECT_EQ(QSettings(engineConfigPath(), QSettings::IniFormat).childGroups().size(), awkward.size() + 1);
-    ASSERT_EQ(DbiInit(), DbiResultOk);
+    ASSERT_EQ(DbiInit(), DBIERR_NONE);
 }
 
 TEST_F(EngineConfigTest, AnyNameFindsItsOwnAlias) {
     const QStringList names{"dane_bar", "Dane_bar", "baza Żółw", "a/b", "a\\b", "a//b", "/",  "\\",
                             "[x]",      "k=v",      "%41",       "A",   "41",   ";#",   "\"", " "};
     for (const QString& name : names)
-        ASSERT_EQ(add(name, "PATH:\"" + name + "\""), DbiResultOk) << name.toStdString();
-    ASSERT_EQ(DbiExit(), DbiResultOk);
+        ASSERT_EQ(add(name, "PATH:\"" + name + "\""), DBIERR_NONE) << name.toStdString();
+    ASSERT_EQ(DbiExit(), DBIERR_NONE);
     for (const QString& name : names)
         EXPECT_EQ(paramsOf(name), "PATH:\"" + name + "\"") << name.toStdString();
     EXPECT_FALSE(findAlias("baza Zolw"));
     EXPECT_FALSE(findAlias("DANE_BAR"));
-    ASSERT_EQ(DbiInit(), DbiResultOk);
+    ASSERT_EQ(DbiInit(), DBIERR_NONE);
 }
 
 TEST_F(EngineConfigTest, DriverTypeIsReadBackFromItsOemForm) {
-    ASSERT_EQ(DbiAddAlias("x", tz::os::toOem("sterownikŁ"), "", true), DbiResultOk);
+    ASSERT_EQ(DbiAddAlias("x", tz::os::toOem("sterownikŁ"), "", true), DBIERR_NONE);
     EXPECT_EQ(findAlias("x")->driverType, "sterownikŁ");
 }
 
 TEST_F(EngineConfigTest, AddingAnExistingAliasKeepsTheOldOne) {
-    ASSERT_EQ(add("dane_bar", "PATH:\"old\"", "PARADOX"), DbiResultOk);
-    EXPECT_EQ(add("dane_bar", "PATH:\"new\"", "DBASE"), DbiErrAliasExists);
-    ASSERT_EQ(DbiCfgSave(), DbiResultOk);
+    ASSERT_EQ(add("dane_bar", "PATH:\"old\"", "PARADOX"), DBIERR_NONE);
+    EXPECT_EQ(add("dane_bar", "PATH:\"new\"", "DBASE"), ErrAliasExists);
+    ASSERT_EQ(DbiCfgSave(), DBIERR_NONE);
     EXPECT_EQ(paramsOf("dane_bar"), "PATH:\"old\"");
     EXPECT_EQ(findAlias("dane_bar")->driverType, "PARADOX");
 }
 
 TEST_F(EngineConfigTest, DeleteFindsTheNameByItsOemForm) {
-    ASSERT_EQ(add("baza Żółw", "PATH:\"old\""), DbiResultOk);
-    ASSERT_EQ(add("other", "PATH:\"other\""), DbiResultOk);
-    EXPECT_EQ(DbiDeleteAlias("baza Żółw"), DbiResultOk);
-    EXPECT_EQ(DbiDeleteAlias("baza Żółw"), DbiErrAliasNotFound);
-    EXPECT_EQ(DbiDeleteAlias("never"), DbiErrAliasNotFound);
-    ASSERT_EQ(DbiCfgSave(), DbiResultOk);
+    ASSERT_EQ(add("baza Żółw", "PATH:\"old\""), DBIERR_NONE);
+    ASSERT_EQ(add("other", "PATH:\"other\""), DBIERR_NONE);
+    EXPECT_EQ(DbiDeleteAlias("baza Żółw"), DBIERR_NONE);
+    EXPECT_EQ(DbiDeleteAlias("baza Żółw"), ErrUnknownAlias);
+    EXPECT_EQ(DbiDeleteAlias("never"), ErrUnknownAlias);
+    ASSERT_EQ(DbiCfgSave(), DBIERR_NONE);
     EXPECT_FALSE(findAlias("baza Żółw"));
     EXPECT_EQ(paramsOf("other"), "PATH:\"other\"");
 
-    EXPECT_EQ(add("baza Żółw", "PATH:\"new\""), DbiResultOk);
-    ASSERT_EQ(DbiCfgSave(), DbiResultOk);
+    EXPECT_EQ(add("baza Żółw", "PATH:\"new\""), DBIERR_NONE);
+    ASSERT_EQ(DbiCfgSave(), DBIERR_NONE);
     EXPECT_EQ(paramsOf("baza Żółw"), "PATH:\"new\"");
 }
 
 TEST_F(EngineConfigTest, RefusedCallsChangeNothing) {
-    ASSERT_EQ(add("dane_bar", "PATH:\"keep\""), DbiResultOk);
-    EXPECT_EQ(add("", "PATH:\"empty\""), DbiErrInvalidAliasName);
-    EXPECT_EQ(DbiDeleteAlias(""), DbiErrInvalidAliasName);
-    EXPECT_EQ(DbiAddAlias("session", "PARADOX", "", false), DbiErrNotSupported);
-    ASSERT_EQ(DbiExit(), DbiResultOk);
+    ASSERT_EQ(add("dane_bar", "PATH:\"keep\""), DBIERR_NONE);
+    EXPECT_EQ(add("", "PATH:\"empty\""), ErrInvalidAliasName);
+    EXPECT_EQ(DbiDeleteAlias(""), ErrInvalidAliasName);
+    EXPECT_EQ(DbiAddAlias("session", "PARADOX", "", false), ErrNotSupported);
+    ASSERT_EQ(DbiExit(), DBIERR_NONE);
 
-    EXPECT_EQ(add("late", ""), DbiErrNotInitialized);
-    EXPECT_EQ(DbiDeleteAlias("dane_bar"), DbiErrNotInitialized);
-    EXPECT_EQ(DbiCfgSave(), DbiErrNotInitialized);
-    EXPECT_EQ(DbiExit(), DbiErrNotInitialized);
+    EXPECT_EQ(add("late", ""), ErrNotInitialized);
+    EXPECT_EQ(DbiDeleteAlias("dane_bar"), ErrNotInitialized);
+    EXPECT_EQ(DbiCfgSave(), ErrNotInitialized);
+    EXPECT_EQ(DbiExit(), ErrNotInitialized);
 
     EXPECT_EQ(paramsOf("dane_bar"), "PATH:\"keep\"");
     EXPECT_FALSE(findAlias(""));
     EXPECT_FALSE(findAlias("session"));
     EXPECT_FALSE(findAlias("late"));
     EXPECT_EQ(QSettings(engineConfigPath(), QSettings::IniFormat).childGroups().size(), 1);
-    ASSERT_EQ(DbiInit(), DbiResultOk);
+    ASSERT_EQ(DbiInit(), DBIERR_NONE);
 }
 
 TEST_F(EngineConfigTest, UnwritableConfigIsReported) {
@@ -151,10 +151,10 @@ TEST_F(EngineConfigTest, UnwritableConfigIsReported) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     qputenv("XDG_CONFIG_HOME", blocker.fileName().toUtf8());
-    ASSERT_EQ(DbiInit(), DbiResultOk);
-    ASSERT_EQ(add("dane_bar", "PATH:\"x\""), DbiResultOk);
-    EXPECT_EQ(DbiCfgSave(), DbiErrConfigWrite);
-    EXPECT_EQ(DbiExit(), DbiErrConfigWrite);
+    ASSERT_EQ(DbiInit(), DBIERR_NONE);
+    ASSERT_EQ(add("dane_bar", "PATH:\"x\""), DBIERR_NONE);
+    EXPECT_EQ(DbiCfgSave(), ErrConfigWrite);
+    EXPECT_EQ(DbiExit(), ErrConfigWrite);
     EXPECT_FALSE(findAlias("dane_bar"));
-    ASSERT_EQ(DbiInit(), DbiResultOk);
+    ASSERT_EQ(DbiInit(), DBIERR_NONE);
 }

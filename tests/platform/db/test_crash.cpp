@@ -15,20 +15,24 @@ TEST_F(TableFixture, EveryFlushedRowSurvivesAKill) {
     ASSERT_EQ(pipe(flushed), 0);
     const pid_t child = fork();
     if (child == 0) {
-        Table t;
-        t.setDatabaseName(folder());
-        t.setTableName("Towary.DB");
-        t.open();
-        for (int i = 1;; ++i) {
-            t.append();
-            t.fieldByName("Grupa").setValue(i);
-            t.fieldByName("Opis").setValue(QString(300, 'm'));
-            t.post();
-            if (i % 10 == 0) {
-                Check(DbiSaveChanges(&t));
-                (void)!write(flushed[1], &i, sizeof i);
+        try {
+            Table t;
+            t.setDatabaseName(folder());
+            t.setTableName("Towary.DB");
+            t.open();
+            for (int i = 1;; ++i) {
+                t.append();
+                t.fieldByName("Grupa").setValue(i);
+                t.fieldByName("Opis").setValue(QString(300, 'm'));
+                t.post();
+                if (i % 10 == 0) {
+                    Check(DbiSaveChanges(&t));
+                    (void)!write(flushed[1], &i, sizeof i);
+                }
             }
+        } catch (...) {
         }
+        _exit(1); // the child never returns into the test runner
     }
     close(flushed[1]);
     int last = 0;

@@ -23,12 +23,12 @@ protected:
     }
     void TearDown() override { qputenv("XDG_CONFIG_HOME", m_oldConfig); }
     static void registerAlias(const QByteArray& name, const QString& path) {
-        ASSERT_EQ(DbiInit(), DbiResultOk);
+        ASSERT_EQ(DbiInit(), DBIERR_NONE);
         ASSERT_EQ(
             DbiAddAlias(name, "PARADOX", QString("PATH:\"%1\";DEFAULT DRIVER:\"PARADOX\"").arg(path), true),
-            DbiResultOk);
-        ASSERT_EQ(DbiCfgSave(), DbiResultOk);
-        ASSERT_EQ(DbiExit(), DbiResultOk);
+            DBIERR_NONE);
+        ASSERT_EQ(DbiCfgSave(), DBIERR_NONE);
+        ASSERT_EQ(DbiExit(), DBIERR_NONE);
     }
     static QString errorOf(Table& t) {
         try {

@@ -149,6 +149,16 @@ TEST_F(TableFixture, ExclusiveHolderInAnotherProcessRefusesASharedOpen) {
     EXPECT_THROW(openTable(), EngineError);
 }
 
+TEST_F(TableFixture, CreatingOverAFileAnotherProgramHoldsIsRefused) {
+    createGoods();
+    {
+        OtherProgram other(folder(), false);
+        EXPECT_THROW(createGoods(), EngineError);
+    }
+    EXPECT_NO_THROW(createGoods());
+    EXPECT_FALSE(QFileInfo::exists(filePath("Towary.DB.creating")));
+}
+
 TEST_F(TableFixture, PackShrinksTheFileAndKeepsEveryLiveRow) {
     createGoods();
     auto t = openTable();
@@ -308,7 +318,9 @@ TEST_F(TableFixture, AFileOverwrittenWhileOpenIsReadAfreshAndNotDamaged) {
     auto t = openTable();
     addRows(*t, {{1, "LIVE", 1}});
     t->flush();
+    auto walker = openTable();
     for (bool replaceInode : {false, true}) {
+        walker->first();
         QFile src(filePath("Archiwum.db"));
         ASSERT_TRUE(src.open(QIODevice::ReadOnly));
         const QByteArray bytes = src.readAll();
@@ -320,6 +332,8 @@ TEST_F(TableFixture, AFileOverwrittenWhileOpenIsReadAfreshAndNotDamaged) {
         dst.close();
         t->refresh();
         EXPECT_EQ(symbols(*t), QStringList({"ARCH1", "ARCH2"})) << "replaced inode " << replaceInode;
+        walker->next(); // its walk started on the old file
+        EXPECT_TRUE(walker->fieldByName("Symbol").asString().startsWith("ARCH"));
         addRows(*t, {{1, "NEW", 3}});
         t->flush();
         RawConnection raw(filePath());
@@ -344,4 +358,24 @@ TEST_F(TableFixture, GridRowsIncludeTheRowBeingInserted) {
     t->moveToRow(2); // posts B and moves to C
     EXPECT_EQ(t->fieldByName("Symbol").asString(), "C");
     EXPECT_EQ(t->recordCount(), 3);
+}
+
+// A cursor that stands in the middle of its rows keeps no lock past the return to the event loop.
+TEST_F(TableFixture, AnotherProgramCanWriteOnceTheEventLoopTurns) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+    t->flush();
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QCoreApplication app(argc, argv);
+    t->first(); // reads on in order from here
+    RawConnection raw(filePath());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raw.exec("UPDATE Towary SET Cena = 5"), SQLITE_OK);
+    t->next();
+    EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
+    t->refresh();
+    EXPECT_EQ(t->fieldByName("Cena").asFloat(), 5.0);
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// The main of every test that needs an application object: widgets, fonts and the event loop.
 int main(int argc, char** argv) {
     // Test discovery runs the binary outside ctest's environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,0 +1,197 @@
+#include "app/archive/KopiowanieDanychTalz.h"
+#include "app/archive/OdtwarzanieDanychTalz.h"
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/PrzypisywanieTowarowTalz.h"
+#include "app/purchases/TowaryTalz.h"
+#include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
+#include "app/registers/DostawcyTalz.h"
+#include "app/registers/GrupyTowarowTalz.h"
+#include "app/registers/JednostkiMiar_Talerzan.h"
+#include "app/registers/ParametryTalz.h"
+#include "app/registers/RestauracjeTalz.h"
+#include "app/registers/StawkiVat_Talerzan.h"
+#include "app/registers/TowaryPodstawoweTalz.h"
+#include "app/shell/MeniTalz.h"
+#include "tests/app/support/ModalWindows.h"
+#include "tests/app/support/ProgramFixture.h"
+
+#include <QMenu>
+
+namespace {
+
+using MeniTest = ProgramFixture;
+
+TEST_F(MeniTest, CaptionSizeAndButtons) {
+    EXPECT_EQ(Meni->windowTitle(), "PROGRAM TALERZANIA wer. 2.52");
+    EXPECT_EQ(Meni->size(), QSize(455, 174));
+    EXPECT_EQ(Meni->Panel1->size(), QSize(369, 72));
+    const struct {
+        tz::forms::SpeedButton* button;
+        const char* caption;
+        const char* hint;
+    } buttons[] = {
+        {Meni->SpeedButtonTowary, "&Tow. Podst.", "Wprowadzanie, przegląd i modfikacja towarów podstawowych"},
+        {Meni->SpeedButtonDostawcy, "&Dostawcy", "Wprowadzanie, edycja i modyfikacja dostawców"},
+        {Meni->SpeedButtonPowiazania, "POWIĄŻ", "Przypisanie wybranych towarów do wybranego dostawcy"},
+        {Meni->SpeedButtonTowaryDostawcy, "Tow. Dost.", "Towary wybranego dostawcy za wybrany okres czasowy"},
+        {Meni->SpeedButtonKopia, "Kopia", "Wykonanie kopii bezpieczeństwa danych systemu"},
+        {Meni->SpeedButtonZamknij, "&WYJŚCIE", "Koniec pracy z programem"},
+    };
+    int left = -1;
+    for (const auto& b : buttons) {
+        EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(b.button->hint(), QString::fromUtf8(b.hint));
+        EXPECT_EQ(b.button->size(), QSize(50, 50));
+        EXPECT_FALSE(b.button->icon().isNull());
+        EXPECT_GT(b.button->x(), left) << b.caption;
+        left = b.button->x();
+    }
+    EXPECT_EQ(Meni->SpeedButtonZamknij->font().pixelSize(), Meni->SpeedButtonTowary->font().pixelSize() + 1);
+    EXPECT_EQ(Meni->SpeedButtonKopia->font(), Meni->font());
+}
+
+QStringList captions(const QWidget* menu) {
+    QStringList list;
+    for (const QAction* a : menu->actions())
+        list << a->text() + u'|' + a->statusTip();
+    return list;
+}
+
+TEST_F(MeniTest, MenuItemsInOrderWithTheirHints) {
+    EXPECT_EQ(captions(Meni->MainMenu1), (QStringList{"&System|", "&Raporty|", "Wprowadź|"}));
+    EXPECT_EQ(captions(Meni->System1),
+              (QStringList{"&Parametry|", "Archiwizacja|Wykonywanie kopii i odtwarzanie danych",
+                           "&Usuwanie przypisanych towarów|Usuwanie przypisanych towarów z lat "
+                           "poprzednich",
+                           "&Wyjście z programu|Zamknięcie programu"}));
+    EXPECT_EQ(captions(Meni->Archiwizacja1),
+              (QStringList{"&Kopia danych|Wykonywanie kopii bezpieczństwa danych programu",
+                           "&Odtwarzanie danych z archiwum|Odtworzenie danych z kopii bezpieczeństwa"}));
+    EXPECT_TRUE(Meni->Raporty1->actions().isEmpty());
+    EXPECT_EQ(captions(Meni->Wprowad1), (QStringList{"&Grupy towarów|Wprowadzanie grup towarów",
+                                                     "&Restauracje|Wprowadzanie restauracji",
+                                                     "&Jednostki miar|Wprowadzanie nowych jednostek miar",
+                                                     "&Stawki VAT|Wprowadzanie nowych stawek VAT"}));
+}
+
+enum Tab { Tow = 1, Dost = 2, TP = 4, GT = 8, Par = 16, Wl = 32, SV = 64, JM = 128 };
+
+QList<tz::db::Table*> programTables() {
+    return {ModulDanych1->TableTowary,           ModulDanych1->TableDostawcy,
+            ModulDanych1->TableTowaryPodstawowe, ModulDanych1->TableGrupyTowarow,
+            ModulDanych1->TableParametry,        ModulDanych1->TableWlasciciel,
+            StawkiVatTalerzan->TableStawkiVat,   JednostkiMiarTalerzan->TableJednostkiMiar};
+}
+
+int openTables() {
+    int open = 0;
+    const QList<tz::db::Table*> tables = programTables();
+    for (int i = 0; i < tables.size(); ++i)
+        if (tables[i]->active())
+            open |= 1 << i;
+    return open;
+}
+
+struct Command {
+    const char* name;
+    void (TMeni::*handler)(QObject*);
+    tz::forms::Form* (*window)();
+    bool modal;
+    int opens;
+};
+
+TEST_F(MeniTest, EachCommandOpensItsTablesAndShowsItsWindow) {
+    const Command commands[] = {
+        {"basic goods", &TMeni::SpeedButtonTowaryClick, []() -> tz::forms::Form* { return TowaryPodstawowe; },
+         false, TP | GT | Par | SV | JM | Wl},
+        {"suppliers", &TMeni::SpeedButtonDostawcyClick, []() -> tz::forms::Form* { return Dostawcy; }, true,
+         Dost | Wl},
+        {"purchase entry", &TMeni::SpeedButtonPowiazaniaClick,
+         []() -> tz::forms::Form* { return PrzypisywanieTowarow; }, true,
+         Dost | TP | GT | Tow | Par | SV | JM | Wl},
+        {"purchase review", &TMeni::SpeedButtonTowaryDostawcyClick,
+         []() -> tz::forms::Form* { return Towary; }, true, Dost | Tow | GT | Wl | Par},
+        {"copy button", &TMeni::SpeedButtonKopiaClick, []() -> tz::forms::Form* { return KopiowanieDanych; },
+         true, 0},
+        {"copy item", &TMeni::Kopiadanych1Click, []() -> tz::forms::Form* { return KopiowanieDanych; }, true,
+         0},
+        {"restore", &TMeni::Odtwarzaniedanychzarchiwum1Click,
+         []() -> tz::forms::Form* { return OdtwarzanieDanych; }, true, 0},
+        {"parameters", &TMeni::Parametry1Click, []() -> tz::forms::Form* { return Parametry; }, false,
+         Wl | Par},
+        {"purge", &TMeni::UsuwanietowarwzlatpoprzednichClick,
+         []() -> tz::forms::Form* { return UsuwaniePrzypisanychTowarow; }, true, Tow},
+        {"goods groups", &TMeni::Grupytowarw1Click, []() -> tz::forms::Form* { return GrupyTowarow; }, true,
+         GT},
+        {"restaurants", &TMeni::Restauracje1Click, []() -> tz::forms::Form* { return Restauracje; }, true,
+         Wl},
+        {"units", &TMeni::Jednostkimiar1Click, []() -> tz::forms::Form* { return JednostkiMiarTalerzan; },
+         false, JM},
+        {"VAT rates", &TMeni::StawkiVAT1Click, []() -> tz::forms::Form* { return StawkiVatTalerzan; }, false,
+         SV},
+    };
+    for (const Command& c : commands) {
+        for (tz::db::Table* t : programTables())
+            t->close();
+        bool shownModal = false;
+        if (c.modal)
+            whenModalShown([&](QWidget* w) { shownModal = w == c.window(); });
+        (Meni->*c.handler)(Meni);
+        EXPECT_EQ(shownModal, c.modal) << c.name;
+        EXPECT_EQ(c.window()->isVisible(), !c.modal) << c.name;
+        EXPECT_EQ(openTables(), c.opens) << c.name;
+        c.window()->hide();
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
+TEST_F(MeniTest, ACommandLeavesAnOpenTableAsItIs) {
+    tz::db::Table& suppliers = *ModulDanych1->TableDostawcy;
+    suppliers.open();
+    for (const char* symbol : {"A", "B", "C"}) {
+        suppliers.append();
+        suppliers.setFieldValue("Symbol", symbol);
+        suppliers.post();
+    }
+    suppliers.setRecNo(2);
+    whenModalShown();
+    Meni->SpeedButtonPowiazaniaClick(Meni);
+    EXPECT_EQ(suppliers.fieldValue("Symbol"), tz::db::Value("B"));
+    EXPECT_EQ(ModulDanych1->TableTowary->masterSource(), ModulDanych1->DataSourceDostawcy);
+    EXPECT_EQ(ModulDanych1->TableTowary->indexName(), "NrDostawcySymbolInd");
+}
+
+TEST_F(MeniTest, AModeslessWindowShownAgainComesToTheFront) {
+    Meni->Jednostkimiar1Click(Meni);
+    Meni->Jednostkimiar1Click(Meni);
+    EXPECT_TRUE(JednostkiMiarTalerzan->isVisible());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(MeniTest, ReviewCommandDisablesTheCreateButtonOnlyWhenTheSideTableExists) {
+    for (const bool exists : {false, true}) {
+        tz::db::Table& parameters = *ModulDanych1->TableParametry;
+        parameters.open();
+        parameters.edit();
+        parameters.setFieldValue("Par1", exists);
+        parameters.post();
+        Towary->TworzTablice->setEnabled(true);
+        TylkoDostawcyZZakupami = 1;
+        whenModalShown();
+        Meni->SpeedButtonTowaryDostawcyClick(Meni);
+        EXPECT_EQ(Towary->TworzTablice->isEnabled(), !exists);
+        EXPECT_EQ(TylkoDostawcyZZakupami, 0);
+        EXPECT_EQ(ModulDanych1->TableTowary->indexName(), "NrDostawcyDataZakupuInd");
+    }
+}
+
+TEST_F(MeniTest, ExitClosesTheMainWindow) {
+    Meni->show();
+    Meni->SpeedButtonZamknijClick(Meni);
+    EXPECT_FALSE(Meni->isVisible());
+    Meni->show();
+    Meni->Wyjciezprogramu1Click(Meni);
+    EXPECT_FALSE(Meni->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "app/shell/StartProgramu.h"
+
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/TowaryTalz.h"
+#include "app/registers/JednostkiMiar_Talerzan.h"
+#include "app/shell/MeniTalz.h"
+#include "platform/db/DbiAlias.h"
+#include "tests/app/support/ProgramFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class StartProgramuTest : public DataFolderFixture {
+protected:
+    void TearDown() override {
+        ZakonczProgram();
+        DataFolderFixture::TearDown();
+    }
+
+    // Par1 of the parameters row as the start-up check left it.
+    tz::db::Value sideTableFlag() {
+        tz::db::Table& parameters = *ModulDanych1->TableParametry;
+        parameters.open();
+        const tz::db::Value flag = parameters.fieldValue("Par1");
+        EXPECT_EQ(parameters.recordCount(), 1);
+        parameters.close();
+        return flag;
+    }
+};
+
+TEST_F(StartProgramuTest, WithoutTheSideTableRecordsItsAbsenceAndLeavesTheCreateButtonOn) {
+    ASSERT_TRUE(StartProgramu());
+    EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
+    EXPECT_TRUE(Towary->TworzTablice->isEnabled());
+    EXPECT_EQ(Towary->TableTowaryRaport->databaseName(), "dane_bar");
+    EXPECT_EQ(SciezkaDysku, "c:\\");
+    EXPECT_EQ(TylkoDostawcyZZakupami, 0);
+    EXPECT_EQ(Meni->pos(), QPoint(0, 0));
+    EXPECT_TRUE(JednostkiMiarTalerzan->TableJednostkiMiar->active());
+    for (tz::db::Table* t :
+         {ModulDanych1->TableTowary, ModulDanych1->TableDostawcy, ModulDanych1->TableParametry})
+        EXPECT_FALSE(t->active()) << t->tableName().toStdString();
+}
+
+TEST_F(StartProgramuTest, ASideTableFileOrFolderOfThatNameCountsAsPresent) {
+    for (const bool asFolder : {false, true}) {
+        if (asFolder)
+            ASSERT_TRUE(QDir().mkdir(dataPath("TowaryRaport.db")));
+        else
+            ASSERT_TRUE(QFile(dataPath("TowaryRaport.db")).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(StartProgramu());
+        EXPECT_EQ(sideTableFlag(), tz::db::Value(true)) << asFolder;
+        EXPECT_FALSE(Towary->TworzTablice->isEnabled());
+        EXPECT_EQ(Towary->TableTowaryRaport->databaseName(), "c:\\talz\\dane_bar");
+        EXPECT_EQ(Towary->TableTowaryRaport->tableName(), "TowaryRaport");
+        ZakonczProgram();
+        QDir(dataPath()).remove("TowaryRaport.db");
+        QDir(dataPath()).rmdir("TowaryRaport.db");
+    }
+}
+
+TEST_F(StartProgramuTest, TheFlagIsRewrittenAtEveryStart) {
+    ASSERT_TRUE(QFile(dataPath("TowaryRaport.db")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(StartProgramu());
+    EXPECT_EQ(sideTableFlag(), tz::db::Value(true));
+    ZakonczProgram();
+    ASSERT_TRUE(QFile::remove(dataPath("TowaryRaport.db")));
+    ASSERT_TRUE(StartProgramu());
+    EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
+    EXPECT_TRUE(Towary->TworzTablice->isEnabled());
+}
+
+TEST_F(StartProgramuTest, LooksOnTheCurrentDriveWhateverFolderTheAliasNames) {
+    QDir(driveC()).rename("Talz", "Inne");
+    tz::db::DbiInit();
+    tz::db::DbiDeleteAlias("dane_bar");
+    tz::db::DbiAddAlias("dane_bar", "PARADOX", QStringLiteral("PATH:\"\\inne\\dane_bar\""), true);
+    tz::db::DbiCfgSave();
+    tz::db::DbiExit();
+    ASSERT_TRUE(QFile(root.filePath("c/Inne/Dane_bar/TowaryRaport.db")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
+}
+
+struct FailureCase {
+    const char* what;
+    void (*breakIt)(const QString& dataFolder);
+    const char* named; // what the message must name
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const FailureCase failures[] = {
+    {"alias not registered",
+     [](const QString&) {
+         tz::db::DbiInit();
+         tz::db::DbiDeleteAlias("dane_bar");
+         tz::db::DbiCfgSave();
+         tz::db::DbiExit();
+     },
+     "dane_bar"},
+    {"data folder missing", [](const QString& folder) { QDir(folder).removeRecursively(); },
+     "Folder: \\talz\\dane_bar"},
+    {"parameters table missing", [](const QString& folder) { QFile::remove(folder + "/Parametry.db"); },
+     "Parametry.db"},
+    {"units table missing", [](const QString& folder) { QFile::remove(folder + "/JednostkiMiar.DB"); },
+     "JednostkiMiar.DB"},
+};
+
+class FailedStartTest : public StartProgramuTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedStartTest, ShowsTheReasonAndLeavesNoWindowBehind) {
+    GetParam().breakIt(dataPath());
+    EXPECT_FALSE(StartProgramu());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::Error);
+    EXPECT_TRUE(messages.messages()[0].text.contains(GetParam().named, Qt::CaseInsensitive))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_EQ(Meni, nullptr);
+    EXPECT_EQ(ModulDanych1, nullptr);
+    EXPECT_EQ(JednostkiMiarTalerzan, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedStartTest, ::testing::ValuesIn(failures),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+} // namespace
