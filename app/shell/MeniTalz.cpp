@@ -180,6 +180,7 @@ void TMeni::SpeedButtonDostawcyClick(QObject*) {
     openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableWlasciciel});
     ModulDanych1->TableDostawcy->refresh();
     Dostawcy->showModal();
+    PokazTrybPracy();
 }
 
 void TMeni::SpeedButtonPowiazaniaClick(QObject*) {

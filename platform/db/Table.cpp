@@ -321,8 +321,8 @@ void Table::next() {
     syncView();
     if (m_position + 1 < static_cast<int>(m_view->rows.size()))
         scrollTo(m_position + 1, false, false);
-    else
-        m_eof = true;
+    else if (!m_eof) // a step forward leaves the beginning even when it meets the end at once
+        m_bof = false, m_eof = true;
 }
 
 void Table::prior() {
@@ -330,8 +330,8 @@ void Table::prior() {
     syncView();
     if (m_position > 0)
         scrollTo(m_position - 1, false, false);
-    else
-        m_bof = true;
+    else if (!m_bof)
+        m_eof = false, m_bof = true;
 }
 
 int Table::moveBy(int distance) {

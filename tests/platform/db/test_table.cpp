@@ -183,6 +183,23 @@ TEST_F(TableFixture, RecordNumberAndCount) {
     EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
 }
 
+TEST_F(TableFixture, BeginningAndEndBothHoldOnlyOnAnEmptyTable) {
+    createGoods();
+    auto t = openTable();
+    EXPECT_TRUE(t->bof() && t->eof());
+    t->next();
+    EXPECT_TRUE(t->bof() && t->eof());
+    addRows(*t, {{1, "A", 1}});
+    t->first();
+    EXPECT_TRUE(t->bof());
+    t->next();
+    EXPECT_FALSE(t->bof());
+    EXPECT_TRUE(t->eof());
+    t->prior();
+    EXPECT_TRUE(t->bof());
+    EXPECT_FALSE(t->eof());
+}
+
 TEST_F(TableFixture, BookmarksReturnToTheirRow) {
     createGoods();
     auto t = openTable();
