@@ -2,6 +2,7 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/EmptyText.h"
+#include "app/registers/RegisterGridWindow.h"
 #include "app/registers/WindowParts.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Messages.h"
@@ -38,22 +39,22 @@ void LiczAktywneRestauracje(std::uint16_t& count) {
 
 TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("Restauracje"));
-    setFont(registerFont());
+    setFont(registerWindowFont());
     tz::db::DataSource* source = ModulDanych1->DataSourceWlasciciel;
 
     auto* layout = new QVBoxLayout(this);
     DBGrid1 = new tz::forms::DataGrid(this);
     DBGrid1->setDataSource(source);
-    DBGrid1->setColumns(
-        {maroonTitled(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona(symbol restauracji)"), 240),
-         maroonTitled(QStringLiteral("Miasto"), QString(), 150),
-         maroonTitled(QStringLiteral("AktywnyString"), QStringLiteral("Aktywna"), 70)});
+    DBGrid1->setColumns({maroonTitledColumn(QStringLiteral("Symbol"),
+                                            QStringLiteral("Nazwa skrócona(symbol restauracji)"), 240),
+                         maroonTitledColumn(QStringLiteral("Miasto"), QString(), 150),
+                         maroonTitledColumn(QStringLiteral("AktywnyString"), QStringLiteral("Aktywna"), 70)});
     fitColumns(DBGrid1);
     DBGrid1->setMinimumHeight(160);
     layout->addWidget(DBGrid1, 1);
 
     auto* panel = new QWidget(this);
-    panel->setFont(registerFont(true));
+    panel->setFont(boldRegisterFont());
     auto* fields = new QFormLayout(panel);
     fields->setContentsMargins(0, 0, 0, 0);
     DBEditSymbol = bound(new tz::forms::DataEdit(this), source, "Symbol");
@@ -92,7 +93,7 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
                            QStringLiteral("Anulowanie wprowadzonych zmian (aktywne gdy nie zapisano)"), this);
     Zamknij =
         hintedButton(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), this);
-    ZamkAwaryjnie = new tz::forms::Button(QStringLiteral("Wyj. awaryjne"), this);
+    ZamkAwaryjnie = hintedButton(QStringLiteral("Wyj. awaryjne"), QString(), this);
     for (tz::forms::Button* b : {Zapisz, Dodaj, Usun, BitBtn4})
         buttons->addWidget(b);
     buttons->addStretch();
