@@ -1,7 +1,6 @@
 #include "app/registers/ParametryTalz.h"
 
 #include "app/data/Modul_Danych1.h"
-#include "app/registers/EmptyText.h"
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/WindowParts.h"
 #include "platform/forms/Messages.h"
@@ -159,8 +158,8 @@ void TParametry::BitBtnZapiszClick(QObject*) {
     if (PageControl1->currentWidget() != TabSheet1)
         return;
     Table& table = owners();
-    const bool symbolEmpty = isEmptyText(table.fieldValue("Symbol"));
-    const bool nameEmpty = isEmptyText(table.fieldValue("Nazwa"));
+    const bool symbolEmpty = table.fieldValue("Symbol").isNull();
+    const bool nameEmpty = table.fieldValue("Nazwa").isNull();
     if (!symbolEmpty && !nameEmpty) {
         if (!isEditing(table)) {
             tz::forms::showCaptioned(QStringLiteral("Dane Właściciela są już zapisane"),

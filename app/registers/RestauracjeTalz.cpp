@@ -1,7 +1,6 @@
 #include "app/registers/RestauracjeTalz.h"
 
 #include "app/data/Modul_Danych1.h"
-#include "app/registers/EmptyText.h"
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/WindowParts.h"
 #include "platform/db/ControlsSuspended.h"
@@ -123,7 +122,7 @@ void TRestauracje::ZapiszClick(QObject*) {
     Table& table = restaurants();
     if (!isEditing(table))
         return;
-    if (isEmptyText(table.fieldValue("Symbol")) || isEmptyText(table.fieldValue("Nazwa"))) {
+    if (table.fieldValue("Symbol").isNull() || table.fieldValue("Nazwa").isNull()) {
         tz::forms::showMessage(QStringLiteral("Symbol i Nazwa restauracji musza być wypełnione"));
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
-#include "app/registers/EmptyText.h"
 #include "app/registers/JednostkiMiar_Talerzan.h"
 #include "app/registers/PriceColor.h"
 #include "app/registers/RegisterGridWindow.h"
@@ -261,7 +260,7 @@ void TTowaryPodstawowe::BitBtnDodajClick(QObject*) {
 void TTowaryPodstawowe::BitBtnZapiszClick(QObject*) {
     if (!isEditing(goods()))
         return;
-    if (isEmptyText(goods().fieldValue("Symbol")) || isEmptyText(goods().fieldValue("Nazwa"))) {
+    if (goods().fieldValue("Symbol").isNull() || goods().fieldValue("Nazwa").isNull()) {
         tz::forms::showMessage(
             QStringLiteral("Wprowadzany towar musi posiadać Nazwę i Nazwę Skróconą(Symbol)"));
         goods().cancel();
