@@ -7,14 +7,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kNavigatorButtonWidth = 32;
-}
-
 void layOutRegisterGridWindow(QWidget& window, tz::forms::DataNavigator& navigator, tz::forms::DataGrid& grid,
                               tz::forms::Button& exit) {
-    for (int i = 0; i < tz::forms::navigateButtonCount; ++i)
-        navigator.button(static_cast<tz::forms::NavigateButton>(i))->setFixedWidth(kNavigatorButtonWidth);
     fillWidth(grid);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(&navigator, 0, Qt::AlignLeft);
