@@ -38,11 +38,8 @@ const PurchaseColumn kColumns[kPurchaseLineColumns] = {
 };
 
 const QString kMoneyMask = QStringLiteral("0.00");
+// Keeps the 4.5 mm box of the price comparison code inside the 4.8 mm row.
 constexpr double kRowTop = 0.3;
-
-} // namespace
-
-namespace {
 
 void addTitle(Band& header, const char* item, const char* title, const PurchaseColumnPlacement& place,
               double top, bool ruled) {
