@@ -6,10 +6,10 @@ using namespace tz::report;
 
 namespace {
 
-const FontSpec kTitleFont{"Times New Roman", 9, true};
+const ReportFont kTitleFont{"Times New Roman", 9, true};
 // The unit and the price comparison code keep these when the detail band's font changes.
-const FontSpec kUnitFont{"Small Fonts", 6};
-const FontSpec kCodeFont{"Arial", 10, true};
+const ReportFont kUnitFont{"Small Fonts", 6};
+const ReportFont kCodeFont{"Arial", 10, true};
 
 struct PurchaseColumn {
     const char* titleItem;
@@ -17,7 +17,7 @@ struct PurchaseColumn {
     const char* detailItem;
     const char* field;
     bool money;                     // prints with the mask "0.00"
-    const FontSpec* font = nullptr; // none: the band's font
+    const ReportFont* font = nullptr; // none: the band's font
 };
 
 const PurchaseColumn kColumns[kPurchaseLineColumns] = {

@@ -35,7 +35,7 @@ const Column kColumns[] = {
 };
 
 const QString kMoneyMask = QStringLiteral("0.00");
-const FontSpec kTimes9Bold{"Times New Roman", 9, true};
+const ReportFont kTimes9Bold{"Times New Roman", 9, true};
 constexpr double kTitleTop = 17.2;
 constexpr double kRowTop = 0.3;
 

@@ -222,7 +222,7 @@ TEST_F(PurchaseLineReportsTest, DetailFontChangeReachesTheItemsThatTakeTheBandsF
     };
     for (tz::report::Report* report : {&titled(), &plain()}) {
         const PdfDocument before = render(*report);
-        tz::report::FontSpec& font = report->band("QRBand2").font();
+        tz::report::ReportFont& font = report->band("QRBand2").font();
         font.name = "Small Fonts";
         font.size = 5;
         const PdfDocument after = render(*report);
