@@ -4,8 +4,11 @@
 #include "app/purchases/KalendarzOkresu.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/Guard.h"
 #include "platform/os/CurrentFolder.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -61,13 +64,31 @@ void keepPlaceWhenHidden(QWidget* widget) {
 
 tz::forms::GridColumn column(const QString& field, const QString& title, int width, NamedColor background,
                              bool readOnly = false) {
-    tz::forms::GridColumn c(field, title, width);
-    c.titleFont = windowFont(true);
+    // A title is never cut: a column is at least as wide as its title.
+    const QFont titleFont = windowFont(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title.isEmpty() ? field : title) + 10;
+    tz::forms::GridColumn c(field, title, width < 0 ? width : qMax(width, titleWidth));
+    c.titleFont = titleFont;
     c.titleColor = color(NamedColor::Maroon);
     c.color = color(background);
     c.readOnly = readOnly;
     return c;
 }
+
+// The purchase filter judges by whether this window is visible, and the main window opens the
+// purchase table before it shows the window: the rows are judged again as the window appears, so
+// the grid shows the lines of the period in force (none after start-up) rather than every line.
+class JudgePurchasesWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && ModulDanych1 && ModulDanych1->TableTowary->active())
+            tz::forms::guarded([] { ModulDanych1->TableTowary->refresh(); });
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -102,7 +123,8 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
     DataSourceTowaryRaport->setDataSet(TableTowaryRaport);
 
     bindHandlers();
-    resize(908, 783);
+    installEventFilter(new JudgePurchasesWhenShown(this));
+    setMinimumSize(908, 783);
 }
 
 QWidget* TTowary::buildSuppliers() {
@@ -248,31 +270,32 @@ QWidget* TTowary::buildLineEdits() {
     grid->setVerticalSpacing(1);
     int at = 0;
     const auto bound = [&](auto*& control, tz::forms::Label*& label, const QString& caption,
-                           const char* field) {
+                           const char* field, int width) {
         using Control = std::remove_pointer_t<std::remove_reference_t<decltype(control)>>;
         label = new tz::forms::Label(caption, Panel1);
         control = new Control(Panel1);
         control->setDataField(QString::fromLatin1(field));
+        control->setFixedWidth(width);
         grid->addWidget(label, 0, at);
         grid->addWidget(control, 1, at);
         ++at;
     };
-    bound(DBEditCenaNetto, LabelCenaNetto, QStringLiteral("Cena Netto:"), "CenaNetto");
-    bound(DBComboBoxVatTyp, LabelVatTyp, QStringLiteral("Vat:"), "VatTyp");
+    bound(DBEditCenaNetto, LabelCenaNetto, QStringLiteral("Cena Netto:"), "CenaNetto", 70);
+    bound(DBComboBoxVatTyp, LabelVatTyp, QStringLiteral("Vat:"), "VatTyp", 55);
     DBComboBoxVatTyp->addItems({"7", "3", "22", "8", "23", "0", "12", "4", "zw", "0k", "0e"});
-    bound(DBEditCenaBrutto, LabelCenaBrutto, QStringLiteral("Cena Brutto:"), "CenaBrutto");
+    bound(DBEditCenaBrutto, LabelCenaBrutto, QStringLiteral("Cena Brutto:"), "CenaBrutto", 70);
     DBEditCenaBrutto->setReadOnly(true);
-    bound(DBEditIlosc, LabelIlosc, QStringLiteral("Ilość:"), "Ilosc");
-    bound(DBComboBoxJednostkaMiary, LabelJednostkaMiary, QStringLiteral("Jed. miary:"), "JednostkaMiary");
+    bound(DBEditIlosc, LabelIlosc, QStringLiteral("Ilość:"), "Ilosc", 60);
+    bound(DBComboBoxJednostkaMiary, LabelJednostkaMiary, QStringLiteral("Jed. miary:"), "JednostkaMiary", 80);
     DBComboBoxJednostkaMiary->addItems(
         {"kg", "szt.", "butelka", "karton", "dm3", "litr", "kpl.", "m.b.", "m2", "m3", QString()});
-    bound(DBEditWartoscBrutto, LabelWartoscBrutto, QStringLiteral("Wart. brutto:"), "WartoscBrutto");
+    bound(DBEditWartoscBrutto, LabelWartoscBrutto, QStringLiteral("Wart. brutto:"), "WartoscBrutto", 75);
     bold(DBEditWartoscBrutto)->setReadOnly(true);
     DBEditWartoscBrutto->setDisplayFormat(QStringLiteral("0.00"));
-    bound(DBEditData, LabelData, QStringLiteral("Data :"), "DataZakupu");
+    bound(DBEditData, LabelData, QStringLiteral("Data :"), "DataZakupu", 85);
     bold(DBEditData)->setReadOnly(true);
     bound(DBEditCenaReferencyjna, LabelCenaReferencyjna, QStringLiteral("Cena Referencyjna:"),
-          "CenaReferencyjna");
+          "CenaReferencyjna", 75);
     bold(DBEditCenaReferencyjna);
 
     BitBtnPrzeliczPowtornie = button(QStringLiteral("Przelicz powtórnie"),
@@ -305,13 +328,6 @@ QWidget* TTowary::buildMarkedSum() {
     inside->addWidget(StringGrid1);
     row->addWidget(Panel7);
     row->addStretch(1);
-
-    LabelNumerKolejny = new tz::forms::Label(QStringLiteral("Numer kolejny:"), box);
-    DBTextNumerKol = bold(new tz::forms::DataText(box));
-    DBTextNumerKol->setDataField(QStringLiteral("Numer"));
-    DBTextNumerKol->setMinimumWidth(50);
-    row->addWidget(LabelNumerKolejny);
-    row->addWidget(DBTextNumerKol);
     return box;
 }
 
@@ -357,6 +373,13 @@ QWidget* TTowary::buildSideTableAndPrint() {
     fonts->addWidget(RadioGroupCzcionka);
     row->addWidget(Panel6);
     row->addStretch(1);
+
+    LabelNumerKolejny = new tz::forms::Label(QStringLiteral("Numer kolejny:"), box);
+    DBTextNumerKol = bold(new tz::forms::DataText(box));
+    DBTextNumerKol->setDataField(QStringLiteral("Numer"));
+    DBTextNumerKol->setMinimumWidth(60);
+    row->addWidget(LabelNumerKolejny);
+    row->addWidget(DBTextNumerKol);
 
     KopiowanieRekordow =
         inColour(bold(new tz::forms::Button(QStringLiteral("Czekaj  kopiuję"), this)), NamedColor::Navy);
