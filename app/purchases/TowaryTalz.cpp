@@ -154,6 +154,7 @@ QWidget* TTowary::buildSuppliers() {
     RadioGroupDlaDostawcow->setColumns(2);
     RadioGroupDlaDostawcow->setItems(
         {QStringLiteral("wybranego dostawcy"), QStringLiteral("wszystkich dostawców")});
+    RadioGroupDlaDostawcow->setItemIndex(0);
     stack->addWidget(RadioGroupDlaDostawcow);
     return box;
 }

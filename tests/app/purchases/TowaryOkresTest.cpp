@@ -133,6 +133,7 @@ TEST_F(TowaryWidokTest, TheViewAndTheSupplierTotalsFollowThePeriod) {
         // Opening applies nothing: day zero after start-up matches no line.
         EXPECT_EQ(viewCount(), 0);
         EXPECT_EQ(Towary->ComboBoxWybierzOkres->text(), "Dzień wskazany przez kalendarz");
+        EXPECT_EQ(storedTotals(a), (QList<double>{-1, -1, -1})) << "opening sums nothing";
 
         const struct {
             int kind;
