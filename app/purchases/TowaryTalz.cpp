@@ -2,6 +2,7 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/KalendarzOkresu.h"
+#include "app/registers/RegisterGridWindow.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Guard.h"
@@ -25,7 +26,9 @@ using tz::forms::NamedColor;
 namespace {
 
 QFont windowFont(bool bold = false) {
-    return tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, bold);
+    QFont font = registerWindowFont();
+    font.setBold(bold);
+    return font;
 }
 
 template <class W> W* bold(W* widget) {
@@ -64,12 +67,11 @@ void keepPlaceWhenHidden(QWidget* widget) {
 
 tz::forms::GridColumn column(const QString& field, const QString& title, int width, NamedColor background,
                              bool readOnly = false) {
+    tz::forms::GridColumn c = maroonTitledColumn(field, title, width);
     // A title is never cut: a column is at least as wide as its title.
-    const QFont titleFont = windowFont(true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title.isEmpty() ? field : title) + 10;
-    tz::forms::GridColumn c(field, title, width < 0 ? width : qMax(width, titleWidth));
-    c.titleFont = titleFont;
-    c.titleColor = color(NamedColor::Maroon);
+    const int titleWidth = QFontMetrics(*c.titleFont).horizontalAdvance(c.caption()) + 10;
+    if (width > 0)
+        c.width = qMax(width, titleWidth);
     c.color = color(background);
     c.readOnly = readOnly;
     return c;
@@ -124,7 +126,7 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
 
     bindHandlers();
     installEventFilter(new JudgePurchasesWhenShown(this));
-    setMinimumSize(908, 783);
+    resize(908, 783);
 }
 
 QWidget* TTowary::buildSuppliers() {
