@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -138,7 +139,11 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
     QPalette face = Memo1->palette();
     face.setColor(QPalette::Base, tz::forms::color(tz::forms::NamedColor::ButtonFace));
     Memo1->setPalette(face);
-    Memo1->setFixedHeight(8 * Memo1->fontMetrics().lineSpacing());
+    // room for the whole note without scrolling
+    Memo1->setMinimumWidth(580);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setFixedHeight(7 * Memo1->fontMetrics().lineSpacing() + 2 * Memo1->frameWidth() +
+                          2 * static_cast<int>(Memo1->document()->documentMargin()));
 
     UsuwamTowary = new tz::forms::Button(QStringLiteral("Usuwam przypisane Towary"), this);
     UsuwamTowary->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 10, true));
@@ -176,8 +181,6 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
     Usuwanie->onClick.bind(this, &TUsuwaniePrzypisanychTowarow::UsuwanieClick);
     Anuluj->onClick.bind(this, &TUsuwaniePrzypisanychTowarow::AnulujClick);
     Zamknij->onClick.bind(this, &TUsuwaniePrzypisanychTowarow::ZamknijClick);
-
-    resize(600, sizeHint().height());
 }
 
 QLayout* TUsuwaniePrzypisanychTowarow::createChoiceRow() {
