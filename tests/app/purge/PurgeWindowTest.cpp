@@ -89,8 +89,8 @@ TEST_F(PurgeWindowTest, AnEmptyTableOrAFirstLineWithoutADateShowsTheYear1899) {
     }
 }
 
-TEST_F(PurgeWindowTest, WithTheSupplierTableOpenOnlyTheCurrentSuppliersLinesCount) {
-    storePurchases({{"A", QDate(2020, 1, 1), 1}, {"B", QDate(2020, 1, 1), 2}, {"C", QDate(2020, 1, 1), 2}});
+TEST_F(PurgeWindowTest, WithTheSupplierTableOpenOnlyTheCurrentSuppliersLinesCountAndGo) {
+    storePurchases({{"A", QDate(2020, 1, 1), 1}, {"B", QDate(2020, 1, 1), 2}, {"C", QDate(2026, 12, 1), 2}});
     tz::db::Table& suppliers = *ModulDanych1->TableDostawcy;
     suppliers.open();
     for (const char* symbol : {"PIERWSZY", "DRUGI"}) {
@@ -99,7 +99,30 @@ TEST_F(PurgeWindowTest, WithTheSupplierTableOpenOnlyTheCurrentSuppliersLinesCoun
         suppliers.post();
     }
     suppliers.locate("Numer", 2);
-    inWindow([&](TUsuwaniePrzypisanychTowarow& w) { EXPECT_EQ(w.EditIloscRekordow->text(), "2"); });
+    messages.answerNext(Answer::Yes);
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        EXPECT_EQ(w.EditIloscRekordow->text(), "2");
+        w.RadioGroupUsunTowary->setItemIndex(0);
+        QTest::mouseClick(w.Usuwanie, Qt::LeftButton);
+        EXPECT_EQ(w.LabelIleUsunalem->text(), kResult + "1");
+        EXPECT_EQ(w.EditIloscRekordow->text(), "1");
+    });
+    suppliers.close();
+    EXPECT_EQ(purchaseNames(purchases()), QStringList({"A", "C"}));
+}
+
+TEST_F(PurgeWindowTest, AfterARunTheCancelButtonStaysHiddenAtLaterOpenings) {
+    messages.answerNext(Answer::Yes);
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        QTest::mouseClick(w.PakowanieTablicy, Qt::LeftButton);
+        QTest::mouseClick(w.Zamknij, Qt::LeftButton);
+    });
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        EXPECT_FALSE(w.Anuluj->isVisible());
+        EXPECT_TRUE(w.Zamknij->isVisible());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible()) << "Esc presses the cancel button only while it is shown";
+    });
 }
 
 TEST_F(PurgeWindowTest, OnlyTheChosenYearShowsTheYearControls) {
