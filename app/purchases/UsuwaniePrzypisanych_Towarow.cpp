@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <cstring>
+#include <initializer_list>
 
 TUsuwaniePrzypisanychTowarow* UsuwaniePrzypisanychTowarow = nullptr;
 
@@ -50,6 +51,20 @@ public:
 private:
     tz::db::Table& table_;
 };
+
+void paint(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, tz::forms::NamedColor colour) {
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorRole role : roles)
+        palette.setColor(role, tz::forms::color(colour));
+    widget.setPalette(palette);
+}
+
+// for the controls that the runs show and hide: the window keeps their room, so nothing moves
+void keepRoomWhenHidden(QWidget& widget) {
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
+}
 
 void copyName(char* target, std::size_t capacity, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit().left(static_cast<int>(capacity) - 1);
@@ -109,22 +124,17 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
 
     LabelAktualnyRok = new tz::forms::Label(this);
     LabelAktualnyRok->setFont(tz::forms::namedFont(QStringLiteral("Times New Roman"), 18, true));
-    QPalette navy = LabelAktualnyRok->palette();
-    navy.setColor(QPalette::WindowText, tz::forms::color(tz::forms::NamedColor::Navy));
-    navy.setColor(QPalette::Text, tz::forms::color(tz::forms::NamedColor::Navy));
-    LabelAktualnyRok->setPalette(navy);
+    paint(*LabelAktualnyRok, {QPalette::WindowText}, tz::forms::NamedColor::Navy);
     LabelAktualnyRok->setAlignment(Qt::AlignCenter);
 
     LabelInformacja_Uwaga = new tz::forms::Label(
         QStringLiteral("Pamiętaj o zrobieniu kopii przed usunięciem obrotów lat poprzednich."), this);
     LabelInformacja_Uwaga->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true));
-    QPalette maroon = LabelInformacja_Uwaga->palette();
-    maroon.setColor(QPalette::WindowText, tz::forms::color(tz::forms::NamedColor::Maroon));
-    LabelInformacja_Uwaga->setPalette(maroon);
+    paint(*LabelInformacja_Uwaga, {QPalette::WindowText}, tz::forms::NamedColor::Maroon);
     LabelInformacja_Uwaga->setAlignment(Qt::AlignCenter);
 
     Memo1 = new tz::forms::Memo(this);
-    Memo1->setPlainText(QStringList{
+    const QStringList note{
         QStringLiteral("Usuwam przypisane towary starsze niz 2 miesiące(Zostawiam aktualny miesiąc i dwa "
                        "poprzednie). "),
         QStringLiteral("Mogę też usunąć obroty za wybrany rok lub lata poprzednie.  Aby to zrobić należy "
@@ -134,11 +144,9 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
         QStringLiteral("Tablicę można też pakować jeżeli usuwano wcześniej rekordy. "),
         QStringLiteral("(Pakowanie jest operacją zmniejszającą rozmiar tablicy o usunięte rekordy)."),
         QString(),
-    }
-                            .join(QLatin1Char('\n')));
-    QPalette face = Memo1->palette();
-    face.setColor(QPalette::Base, tz::forms::color(tz::forms::NamedColor::ButtonFace));
-    Memo1->setPalette(face);
+    };
+    Memo1->setPlainText(note.join(QLatin1Char('\n')));
+    paint(*Memo1, {QPalette::Base}, tz::forms::NamedColor::ButtonFace);
     // room for the whole note without scrolling
     Memo1->setMinimumWidth(580);
     Memo1->setFocusPolicy(Qt::ClickFocus);
@@ -147,9 +155,7 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
 
     UsuwamTowary = new tz::forms::Button(QStringLiteral("Usuwam przypisane Towary"), this);
     UsuwamTowary->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 10, true));
-    QPalette red = UsuwamTowary->palette();
-    red.setColor(QPalette::ButtonText, tz::forms::color(tz::forms::NamedColor::Red));
-    UsuwamTowary->setPalette(red);
+    paint(*UsuwamTowary, {QPalette::ButtonText}, tz::forms::NamedColor::Red);
     UsuwamTowary->setAutoDefault(false);
     UsuwamTowary->setMinimumHeight(2 * UsuwamTowary->sizeHint().height());
     UsuwamTowary->hide();
@@ -158,12 +164,8 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
     LabelIleUsunalem->setAlignment(Qt::AlignCenter);
     LabelIleUsunalem->hide();
 
-    // shown and hidden by the runs: the window keeps their room so that nothing moves
-    for (QWidget* w : {static_cast<QWidget*>(UsuwamTowary), static_cast<QWidget*>(LabelIleUsunalem)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    keepRoomWhenHidden(*UsuwamTowary);
+    keepRoomWhenHidden(*LabelIleUsunalem);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelAktualnyRok);
@@ -196,12 +198,10 @@ QLayout* TUsuwaniePrzypisanychTowarow::createChoiceRow() {
     SpinEditWybranyRok->setRange(2010, 2099);
     SpinEditWybranyRok->setValue(2010);
     SpinEditWybranyRok->setMinimumWidth(80);
-    for (QWidget* w : {static_cast<QWidget*>(LabelWybranyRok), static_cast<QWidget*>(SpinEditWybranyRok)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-        w->hide();
-    }
+    keepRoomWhenHidden(*LabelWybranyRok);
+    keepRoomWhenHidden(*SpinEditWybranyRok);
+    LabelWybranyRok->hide();
+    SpinEditWybranyRok->hide();
 
     auto* year = new QVBoxLayout;
     year->addStretch();
@@ -224,9 +224,7 @@ QLayout* TUsuwaniePrzypisanychTowarow::createCountsGrid() {
         new tz::forms::Label(QStringLiteral("Najstarszy rok przypisanych towarów:"), this);
     EditNajstarszyRok = new tz::forms::Edit(this);
     EditNajstarszyRok->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true));
-    QPalette navy = EditNajstarszyRok->palette();
-    navy.setColor(QPalette::Text, tz::forms::color(tz::forms::NamedColor::Navy));
-    EditNajstarszyRok->setPalette(navy);
+    paint(*EditNajstarszyRok, {QPalette::Text}, tz::forms::NamedColor::Navy);
     for (tz::forms::Edit* edit : {EditIloscRekordow, EditNajstarszyRok}) {
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(100);
