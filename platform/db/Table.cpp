@@ -570,11 +570,14 @@ void Table::storeFieldValue(int fieldIndex, const Value& v) {
         case FieldType::Logical:
             stored = Value(v.toBool());
             break;
+        // A text field holds no empty text: it is then empty, that is null.
         case FieldType::Alpha:
-            stored = Value(v.toString().left(def.size));
+            if (const QString text = v.toString().left(def.size); !text.isEmpty())
+                stored = Value(text);
             break;
         case FieldType::Memo:
-            stored = Value::memo(v.toString());
+            if (const QString text = v.toString(); !text.isEmpty())
+                stored = Value::memo(text);
             break;
         }
     }

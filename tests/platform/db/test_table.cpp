@@ -131,6 +131,21 @@ TEST_F(TableFixture, AlphaTextIsCutToTheFieldSize) {
     EXPECT_EQ(t->fieldByName("Opis").asString().size(), 5000);
 }
 
+TEST_F(TableFixture, AnEmptyTextLeavesATextFieldEmpty) {
+    createGoods();
+    auto t = openTable();
+    t->append();
+    t->fieldByName("Symbol").setValue("A");
+    t->fieldByName("Symbol").setValue("");
+    t->fieldByName("Opis").setValue("");
+    EXPECT_TRUE(t->fieldByName("Symbol").isNull());
+    t->post();
+    t->refresh();
+    EXPECT_TRUE(t->fieldByName("Symbol").isNull());
+    EXPECT_TRUE(t->fieldByName("Opis").isNull());
+    EXPECT_THROW((void)t->fieldValue("Symbol").toString(), VariantError);
+}
+
 TEST_F(TableFixture, AutoIncIsAssignedWhenTheRowIsStoredAndNeverReused) {
     createGoods();
     auto t = openTable();
