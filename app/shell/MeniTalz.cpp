@@ -17,6 +17,8 @@
 #include "app/shell/UzupelnijListeZTabeli.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
+#include "platform/os/Clock.h"
+#include "platform/os/DayNumber.h"
 #include "platform/os/FileSearch.h"
 
 #include <QVBoxLayout>
@@ -238,8 +240,21 @@ void TMeni::Parametry1Click(QObject*) {
 }
 
 void TMeni::UsuwanietowarwzlatpoprzednichClick(QObject*) {
-    openTables({ModulDanych1->TableTowary});
-    UsuwaniePrzypisanychTowarow->showModal();
+    tz::db::Table& purchases = *ModulDanych1->TableTowary;
+    openTables({&purchases});
+    TUsuwaniePrzypisanychTowarow& w = *UsuwaniePrzypisanychTowarow;
+    w.RadioGroupUsunTowary->setItemIndex(2);
+    w.LabelWybranyRok->hide();
+    w.SpinEditWybranyRok->hide();
+    w.LabelAktualnyRok->setText(QStringLiteral(" Aktualny rok ") + QString::number(tz::os::today().year()));
+    w.EditIloscRekordow->setText(QString::number(purchases.recordCount()));
+    purchases.first();
+    // an empty date, or no line at all, reads as day 0 of the year 1899
+    const double firstDay = purchases.fieldByName("DataZakupu").asFloat();
+    w.EditNajstarszyRok->setText(QString::number(tz::os::dateFromDayNumber(firstDay).year()));
+    w.UsuwamTowary->hide();
+    w.LabelIleUsunalem->hide();
+    w.showModal();
 }
 
 void TMeni::Grupytowarw1Click(QObject*) {
