@@ -14,6 +14,7 @@
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniObrazki.h"
+#include "app/shell/UzupelnijListeZTabeli.h"
 #include "platform/forms/Fonts.h"
 #include "platform/os/FileSearch.h"
 
@@ -164,6 +165,14 @@ void TMeni::SpeedButtonTowaryClick(QObject*) {
     openTables({ModulDanych1->TableTowaryPodstawowe, ModulDanych1->TableGrupyTowarow,
                 ModulDanych1->TableParametry, StawkiVatTalerzan->TableStawkiVat,
                 JednostkiMiarTalerzan->TableJednostkiMiar, ModulDanych1->TableWlasciciel});
+    showFirstVatAndUnit();
+    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxJednostkaMiary,
+                          JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
+                          QStringLiteral("CzyscJednostkiMiar"));
+    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxVatTyp, StawkiVatTalerzan->TableStawkiVat,
+                          QStringLiteral("VatOznaczenie"), QStringLiteral("CzyscStawkiVat"));
+    TowaryPodstawowe->CheckBoxPrzenumeruj->setChecked(false);
+    TowaryPodstawowe->Przenumeruj->hide();
     TowaryPodstawowe->showModeless();
 }
 
@@ -207,6 +216,7 @@ void TMeni::Odtwarzaniedanychzarchiwum1Click(QObject*) {
 
 void TMeni::Parametry1Click(QObject*) {
     openTables({ModulDanych1->TableWlasciciel, ModulDanych1->TableParametry});
+    followActiveMark();
     Parametry->showModeless();
 }
 

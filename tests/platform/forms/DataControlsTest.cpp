@@ -208,6 +208,22 @@ TEST_F(DataControls, DrawHookColourReachesTheCellAndTheSelectedCellDrawsWhite) {
     EXPECT_GT(pixelsOf(image, cell(2), QColor(0, 128, 0)), 20);
 }
 
+TEST_F(DataControls, ColumnFontAndBackgroundReachTheCellsOfThatColumnOnly) {
+    addRows({{"A", 1}});
+    DataGrid* grid = showGrid();
+    QList<GridColumn> columns = grid->columns();
+    QFont bold = grid->font();
+    bold.setBold(true);
+    columns[1].font = bold;
+    columns[1].color = QColor(240, 240, 240);
+    grid->setColumns(columns);
+    const QModelIndex plain = grid->model()->index(0, 0), marked = grid->model()->index(0, 1);
+    EXPECT_FALSE(plain.data(Qt::FontRole).isValid());
+    EXPECT_FALSE(plain.data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(marked.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(marked.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(240, 240, 240));
+}
+
 TEST_F(DataControls, NavigatorButtonsActAndCarryTheirHints) {
     addRows({{"A", 1}, {"B", 2}, {"C", 3}});
     auto* navigator = new DataNavigator(&form);
