@@ -4,6 +4,7 @@
 #include "app/registers/WindowParts.h"
 #include "platform/forms/Colors.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -96,7 +97,7 @@ QWidget* TPrzypisywanieTowarow::buildDayColumn() {
     column->setContentsMargins(0, 0, 0, 0);
 
     Calendar1 = new tz::forms::MonthCalendar(panel);
-    Calendar1->setFixedSize(230, 160);
+    Calendar1->setFixedSize(260, 170);
     column->addWidget(Calendar1);
 
     auto* months = new QHBoxLayout;
@@ -201,7 +202,8 @@ QWidget* TPrzypisywanieTowarow::buildPurchaseLine() {
         value->setDisplayFormat(QStringLiteral("0.00"));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    DBTextIlosc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (tz::forms::DataText* value : {DBTextIlosc, DBTextJednostkaMiary})
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addRow(QStringLiteral("Ilość przypisanego towaru:"), DBTextIlosc, QString());
     addRow(QStringLiteral("Jed.miary:"), DBTextJednostkaMiary, QString());
     addRow(QStringLiteral("Wartość netto przypisanego towaru:"), DBTextWartoscNetto, QStringLiteral("zł"));
@@ -251,53 +253,44 @@ QWidget* TPrzypisywanieTowarow::buildGoodsColumn() {
 QWidget* TPrzypisywanieTowarow::buildGoodsPanel() {
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(panel);
+    auto* form = new QFormLayout(panel);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     tz::db::DataSource* source = ModulDanych1->DataSourceTowaryPodstawowe;
-    auto place = [&](const QString& caption, QWidget* control, int row, int pair) {
-        auto* label = new tz::forms::Label(caption, panel);
-        label->setBuddy(control);
-        grid->addWidget(label, row, pair * 2);
-        grid->addWidget(control, row, pair * 2 + 1);
-        return label;
-    };
 
     CheckBoxBylaFaktura = new tz::forms::CheckBox(QStringLiteral("Czy Faktura"), panel);
     CheckBoxBylaFaktura->setFont(registerFont(true));
-    grid->addWidget(CheckBoxBylaFaktura, 0, 0, 1, 2);
+    form->addRow(CheckBoxBylaFaktura);
     DBEditCenaReferencyjna = bound(new tz::forms::DataEdit(panel), source, "CenaReferencyjna");
-    place(QStringLiteral("Cena referencyjna:"), DBEditCenaReferencyjna, 0, 1);
-
+    form->addRow(QStringLiteral("Cena referencyjna:"), DBEditCenaReferencyjna);
     EditIlosc = new tz::forms::Edit(panel);
     EditIlosc->setText(QStringLiteral("0"));
-    place(QStringLiteral("Ilość:"), EditIlosc, 1, 0);
+    form->addRow(QStringLiteral("Ilość:"), EditIlosc);
     DBComboBoxJednostkaMiary = bound(new tz::forms::DataComboBox(panel), source, "JednostkaMiary");
     DBComboBoxJednostkaMiary->setTypingAllowed(true);
     DBComboBoxJednostkaMiary->addItems({"1kg", "5kg", "15kg", "0,25kg", "0,2kg", "0,45kg", "1l", "0,5l",
                                         "0,45l", "0,9l", "5l", "szt.", "butelka", "karton", "dm3", "kpl.",
                                         "m.b.", "m2", "m3"});
-    place(QStringLiteral("Jed. miary:"), DBComboBoxJednostkaMiary, 1, 1);
-
+    form->addRow(QStringLiteral("Jed. miary:"), DBComboBoxJednostkaMiary);
     DBEditCenaNetto = bound(new tz::forms::DataEdit(panel), source, "CenaNetto");
-    place(QStringLiteral("Cena netto:"), DBEditCenaNetto, 2, 0);
+    form->addRow(QStringLiteral("Cena netto:"), DBEditCenaNetto);
     EditWartoscNetto = readOnlyEdit(panel);
-    place(QStringLiteral("Wart. Netto:"), EditWartoscNetto, 2, 1);
-
+    form->addRow(QStringLiteral("Wart. Netto:"), EditWartoscNetto);
     DBComboBoxVatTyp = bound(new tz::forms::DataComboBox(panel), source, "VatTyp");
     DBComboBoxVatTyp->addItems({"7", "3", "22", "0", "4"});
-    place(QStringLiteral("Vat:"), DBComboBoxVatTyp, 3, 0);
+    form->addRow(QStringLiteral("Vat:"), DBComboBoxVatTyp);
     DBEditCenaBrutto = bound(new tz::forms::DataEdit(panel), source, "CenaBrutto");
-    place(QStringLiteral("Cena brutto:"), DBEditCenaBrutto, 3, 1);
-
+    form->addRow(QStringLiteral("Cena brutto:"), DBEditCenaBrutto);
     EditWartoscBrutto = readOnlyEdit(panel);
-    place(QStringLiteral("Wartość brutto:"), EditWartoscBrutto, 4, 1);
+    form->addRow(QStringLiteral("Wartość brutto:"), EditWartoscBrutto);
     Odswiez = hintedButton(QStringLiteral("&Odśwież"),
                            QStringLiteral("Odświeżenie informacji na aktualnej formatce"), panel);
-    grid->addWidget(Odswiez, 4, 0, 1, 2);
+    form->addRow(Odswiez);
 
     // Never shown: the discount stays "0" and the group box unticked.
     EditRabatProcent = new tz::forms::Edit(panel);
     EditRabatProcent->setText(QStringLiteral("0"));
-    LabelRabatProcent = place(QStringLiteral("Rabat:"), EditRabatProcent, 5, 0);
+    LabelRabatProcent = new tz::forms::Label(QStringLiteral("Rabat:"), panel);
+    LabelRabatProcent->setBuddy(EditRabatProcent);
     LabelRabatProcent->hide();
     EditRabatProcent->hide();
     PanelFiltrujPoGrupie = new QWidget(panel);
@@ -306,8 +299,6 @@ QWidget* TPrzypisywanieTowarow::buildGoodsPanel() {
         new tz::forms::CheckBox(QStringLiteral("Filtruj po grupie tow."), PanelFiltrujPoGrupie);
     CheckBoxFiltrujPoGrupie->setToolTip(
         QStringLiteral("Po zaznaczeniu pokazuje przepisane towary tylko z wybranej grupy"));
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
     return panel;
 }
 
