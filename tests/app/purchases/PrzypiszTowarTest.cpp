@@ -3,6 +3,7 @@
 #include "tests/app/purchases/EntryFixture.h"
 
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -21,6 +22,18 @@ protected:
         line.table.setTableName("Towary.DB");
         line.table.open();
         line.table.last();
+    }
+
+    // From now on the file itself refuses every new purchase line.
+    void refuseNewLines() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dataPath("Towary.DB")).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON \"Towary\" "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
     }
 
     void record(const QString& quantity) {
@@ -272,6 +285,22 @@ TEST_F(PrzypiszTowarTest, AQuantityThatIsNoNumberStopsBeforeAnythingIsAppended) 
     });
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
+    EXPECT_EQ(storedLineCount(), 0);
+}
+
+TEST_F(PrzypiszTowarTest, ALineTheEngineRefusesIsGivenUpAndNotStoredByALaterMove) {
+    addSupplier("S");
+    addGroup("G");
+    addGood({"T", 1.0});
+    refuseNewLines();
+    inWindow([&] {
+        record("1");
+        EXPECT_EQ(purchases().state(), tz::db::DataSetState::Browse);
+        purchases().first();
+    });
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
+    EXPECT_TRUE(messages.texts()[0].contains("refused")) << messages.texts()[0].toStdString();
     EXPECT_EQ(storedLineCount(), 0);
 }
 
