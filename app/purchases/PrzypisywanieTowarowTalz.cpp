@@ -71,6 +71,13 @@ QHBoxLayout* searchRow(tz::forms::Button*& button, tz::forms::Edit*& edit, const
     return row;
 }
 
+// The layout of one of the window's three columns: controls one under another, no margin.
+QVBoxLayout* stacked(QWidget* panel) {
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
+}
+
 tz::forms::Edit* readOnlyEdit(QWidget* parent) {
     auto* edit = new tz::forms::Edit(parent);
     edit->setReadOnly(true);
@@ -93,8 +100,7 @@ TPrzypisywanieTowarow::TPrzypisywanieTowarow(QWidget* owner) : tz::forms::Form(o
 
 QWidget* TPrzypisywanieTowarow::buildDayColumn() {
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = stacked(panel);
 
     Calendar1 = new tz::forms::MonthCalendar(panel);
     Calendar1->setFixedSize(260, 170);
@@ -158,8 +164,7 @@ QWidget* TPrzypisywanieTowarow::buildDayColumn() {
 
 QWidget* TPrzypisywanieTowarow::buildListsColumn() {
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = stacked(panel);
 
     column->addLayout(searchRow(BitBtnSzukajDostawce, EditSzukajDostawce, QStringLiteral("Szukaj Dostawcę"),
                                 QStringLiteral("Szukanie dostawcy po nazwie (po części nazwy)"), panel));
@@ -225,8 +230,7 @@ QWidget* TPrzypisywanieTowarow::buildPurchaseLine() {
 
 QWidget* TPrzypisywanieTowarow::buildGoodsColumn() {
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = stacked(panel);
 
     column->addLayout(searchRow(BitBtnSzukajTowarPodstawowy, EditSzukajTowarPodstawowy,
                                 QStringLiteral("Szukaj Towaru"),
