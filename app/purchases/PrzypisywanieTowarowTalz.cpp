@@ -1,6 +1,7 @@
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "app/registers/RegisterGridWindow.h"
 #include "app/registers/WindowParts.h"
 #include "platform/forms/Colors.h"
 
@@ -27,14 +28,14 @@ void setColour(QWidget* widget, QPalette::ColorRole role, NamedColor colour) {
 
 tz::forms::Label* navyBold(const QString& text, QWidget* parent) {
     auto* label = new tz::forms::Label(text, parent);
-    label->setFont(registerFont(true));
+    label->setFont(boldRegisterFont());
     setTextColor(label, NamedColor::Navy);
     return label;
 }
 
 tz::forms::Label* tableTitle(const QString& text, QWidget* parent) {
     auto* label = new tz::forms::Label(text, parent);
-    label->setFont(registerFont(true));
+    label->setFont(boldRegisterFont());
     return label;
 }
 
@@ -43,7 +44,7 @@ tz::forms::GridColumn gridColumn(const QString& field, const QString& title, int
                                  NamedColor titleColour,
                                  Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter) {
     tz::forms::GridColumn c(field, title, width);
-    c.titleFont = registerFont(true);
+    c.titleFont = boldRegisterFont();
     c.titleColor = tz::forms::color(titleColour);
     c.titleAlignment = alignment;
     c.color = tz::forms::color(NamedColor::ButtonFace);
@@ -88,7 +89,7 @@ tz::forms::Edit* readOnlyEdit(QWidget* parent) {
 
 TPrzypisywanieTowarow::TPrzypisywanieTowarow(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("PRZYPISYWANIE TOWARÓW DOSTAWCOM"));
-    setFont(registerFont());
+    setFont(registerWindowFont());
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildDayColumn());
@@ -123,7 +124,7 @@ QWidget* TPrzypisywanieTowarow::buildDayColumn() {
 
     BitBtn1InformacjaCzyByloPrzepisywanie =
         new tz::forms::Button(QStringLiteral("BYŁO PRZYPISYWANIE"), panel);
-    BitBtn1InformacjaCzyByloPrzepisywanie->setFont(registerFont(true));
+    BitBtn1InformacjaCzyByloPrzepisywanie->setFont(boldRegisterFont());
     setColour(BitBtn1InformacjaCzyByloPrzepisywanie, QPalette::ButtonText, NamedColor::Blue);
     BitBtn1InformacjaCzyByloPrzepisywanie->setMinimumHeight(40);
     BitBtn1InformacjaCzyByloPrzepisywanie->setFocusPolicy(Qt::NoFocus);
@@ -142,7 +143,7 @@ QWidget* TPrzypisywanieTowarow::buildDayColumn() {
         QStringLiteral("&Przypisz towar"),
         QStringLiteral("Przypisanie wybranego towaru zaznaczonemu dostawcy z data podaną przez kalendarz"),
         panel);
-    BitBtnPrzypiszTowarDostawcy->setFont(registerFont(true));
+    BitBtnPrzypiszTowarDostawcy->setFont(boldRegisterFont());
     BitBtnUsun =
         hintedButton(QStringLiteral("&Usuń"), QStringLiteral("Usunięcie przypisanego towaru"), panel);
     BitBtnZamknij1 = hintedButton(QStringLiteral("&Wyjście"), kExitHint, panel);
@@ -217,7 +218,7 @@ QWidget* TPrzypisywanieTowarow::buildPurchaseLine() {
     EditWartoscCalkowitaNetto = readOnlyEdit(box);
     EditWartoscCalkowitaBrutto = readOnlyEdit(box);
     for (tz::forms::Edit* total : {EditWartoscCalkowitaNetto, EditWartoscCalkowitaBrutto}) {
-        total->setFont(registerFont(true));
+        total->setFont(boldRegisterFont());
         setColour(total, QPalette::Text, NamedColor::Navy);
         total->setAlignment(Qt::AlignRight);
         total->setMinimumWidth(90);
@@ -262,7 +263,7 @@ QWidget* TPrzypisywanieTowarow::buildGoodsPanel() {
     tz::db::DataSource* source = ModulDanych1->DataSourceTowaryPodstawowe;
 
     CheckBoxBylaFaktura = new tz::forms::CheckBox(QStringLiteral("Czy Faktura"), panel);
-    CheckBoxBylaFaktura->setFont(registerFont(true));
+    CheckBoxBylaFaktura->setFont(boldRegisterFont());
     form->addRow(CheckBoxBylaFaktura);
     DBEditCenaReferencyjna = bound(new tz::forms::DataEdit(panel), source, "CenaReferencyjna");
     form->addRow(QStringLiteral("Cena referencyjna:"), DBEditCenaReferencyjna);

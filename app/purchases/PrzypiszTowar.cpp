@@ -1,6 +1,5 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
-#include "app/registers/EmptyText.h"
 #include "app/registers/VatRate.h"
 #include "app/registers/WindowParts.h"
 #include "app/registers/ZaokraglijDoGroszy.h"
@@ -104,7 +103,7 @@ void TPrzypisywanieTowarow::BitBtnPrzypiszTowarDostawcyClick(QObject*) {
     line.setFieldValue("JakaCenaRef", priceComparisonCode(net, reference));
 
     const Value vatMark = good.fieldValue("VatTyp");
-    if (isEmptyText(vatMark))
+    if (vatMark.isNull())
         return refuse(line, QStringLiteral("Brak Stawki Vat"));
     copyFields(line, good, {{"VatTyp", "VatTyp"}, {"CenaBrutto", "CenaBrutto"}});
     copyFields(line, supplier,
@@ -115,7 +114,7 @@ void TPrzypisywanieTowarow::BitBtnPrzypiszTowarDostawcyClick(QObject*) {
     if (quantity == 0)
         return refuse(line, QStringLiteral("Podano zerowa ilośc towaru - wprowadź poprawną"));
     line.setFieldValue("Ilosc", quantity);
-    if (isEmptyText(good.fieldValue("JednostkaMiary")))
+    if (good.fieldValue("JednostkaMiary").isNull())
         return refuse(line, QStringLiteral("Brak Jednostki Miary - wprowadź"));
     copyFields(line, good, {{"JednostkaMiary", "JednostkaMiary"}});
 

@@ -1,7 +1,7 @@
 #include "app/registers/ParametryTalz.h"
 
 #include "app/data/Modul_Danych1.h"
-#include "app/registers/EmptyText.h"
+#include "app/registers/RegisterGridWindow.h"
 #include "app/registers/WindowParts.h"
 #include "platform/forms/Messages.h"
 
@@ -14,7 +14,6 @@ TParametry* Parametry = nullptr;
 using tz::db::Table;
 using tz::db::Value;
 using tz::forms::NamedColor;
-using tz::forms::NavigateButton;
 
 namespace {
 
@@ -39,7 +38,7 @@ void followActiveMark() {
 
 TParametry::TParametry(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("PARAMETRY"));
-    setFont(registerFont());
+    setFont(registerWindowFont());
 
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new tz::forms::PageControl(this);
@@ -49,7 +48,7 @@ TParametry::TParametry(QWidget* owner) : tz::forms::Form(owner) {
     PageControl1->addTab(TabSheet2, QStringLiteral("Parametry"));
     PageControl1->setCurrentWidget(TabSheet2);
     layout->addWidget(PageControl1, 1);
-    Zamknij = new tz::forms::Button(QStringLiteral("&Wyjście"), this);
+    Zamknij = hintedButton(QStringLiteral("&Wyjście"), QString(), this);
     layout->addWidget(Zamknij, 0, Qt::AlignRight);
 
     BitBtnZapisz->onClick.bind(this, &TParametry::BitBtnZapiszClick);
@@ -74,15 +73,13 @@ QWidget* TParametry::buildOwnerPage() {
     DBNavigator1->setDataSource(source);
     DBNavigator1->setHints({"pierwszy zapis", "poprzedni zapis", "następny zapis", "ostatni zapis",
                             "dodaj nowy zapis", "usuń", "edytuj", "zapisz", "anuluj", "odśwież"});
-    for (int i = 0; i < tz::forms::navigateButtonCount; ++i)
-        DBNavigator1->button(static_cast<NavigateButton>(i))->setFixedWidth(32);
     auto* top = new QHBoxLayout;
     top->addWidget(DBNavigator1);
     top->addStretch();
     auto* number = new QFormLayout;
     DBEditNrKolejny = bound(new tz::forms::DataEdit(page), source, "NrKolejny");
     DBEditNrKolejny->setReadOnly(true);
-    DBEditNrKolejny->setFont(registerFont(true));
+    DBEditNrKolejny->setFont(boldRegisterFont());
     DBEditNrKolejny->setFixedWidth(70);
     QPalette face = DBEditNrKolejny->palette();
     face.setColor(QPalette::Base, tz::forms::color(NamedColor::ButtonFace));
@@ -94,11 +91,11 @@ QWidget* TParametry::buildOwnerPage() {
     DBGrid1 = new tz::forms::DataGrid(page);
     DBGrid1->setDataSource(source);
     DBGrid1->setReadOnly(true);
-    DBGrid1->setFont(registerFont(true));
+    DBGrid1->setFont(boldRegisterFont());
     DBGrid1->setColumns(
-        {maroonTitled(QStringLiteral("Numer"), QStringLiteral("Nr"), 40),
-         maroonTitled(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona (Symbol)"), 260),
-         maroonTitled(QStringLiteral("AktywnyString"), QStringLiteral("Aktywny"), 70)});
+        {maroonTitledColumn(QStringLiteral("Numer"), QStringLiteral("Nr"), 40),
+         maroonTitledColumn(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona (Symbol)"), 260),
+         maroonTitledColumn(QStringLiteral("AktywnyString"), QStringLiteral("Aktywny"), 70)});
     fitColumns(DBGrid1);
     DBGrid1->setMinimumHeight(120);
     column->addWidget(DBGrid1, 1);
@@ -129,7 +126,7 @@ QWidget* TParametry::buildOwnerPage() {
         new tz::forms::CheckBox(QStringLiteral("Przepisz Nazwę skróconą do nazwy"), page);
     setTextColor(CheckBoxPrzepiszSymbolNazwa, NamedColor::Maroon);
     CheckBoxPrzepiszSymbolNazwa->setChecked(true);
-    BitBtnZapisz = new tz::forms::Button(QStringLiteral("&Zapisz"), page);
+    BitBtnZapisz = hintedButton(QStringLiteral("&Zapisz"), QString(), page);
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(DBCheckBoxPlatnikVat);
     ticks->addWidget(CheckBoxAktywny);
@@ -149,7 +146,7 @@ QWidget* TParametry::buildParametersPage() {
               "CzyscJednostkiMiar");
     DBCheckBoxCzyscStawkiVat = bound(new tz::forms::DataCheckBox(QStringLiteral("Czyść stawki Vat-u"), page),
                                      source, "CzyscStawkiVat");
-    Zapisz = new tz::forms::Button(QStringLiteral("&Zapisz"), page);
+    Zapisz = hintedButton(QStringLiteral("&Zapisz"), QString(), page);
     column->addWidget(DBCheckBoxCzyscJednostkiMiar);
     column->addWidget(DBCheckBoxCzyscStawkiVat);
     column->addWidget(Zapisz, 0, Qt::AlignLeft);
@@ -161,8 +158,8 @@ void TParametry::BitBtnZapiszClick(QObject*) {
     if (PageControl1->currentWidget() != TabSheet1)
         return;
     Table& table = owners();
-    const bool symbolEmpty = isEmptyText(table.fieldValue("Symbol"));
-    const bool nameEmpty = isEmptyText(table.fieldValue("Nazwa"));
+    const bool symbolEmpty = table.fieldValue("Symbol").isNull();
+    const bool nameEmpty = table.fieldValue("Nazwa").isNull();
     if (!symbolEmpty && !nameEmpty) {
         if (!isEditing(table)) {
             tz::forms::showCaptioned(QStringLiteral("Dane Właściciela są już zapisane"),

@@ -1,7 +1,7 @@
 #include "app/registers/RestauracjeTalz.h"
 
 #include "app/data/Modul_Danych1.h"
-#include "app/registers/EmptyText.h"
+#include "app/registers/RegisterGridWindow.h"
 #include "app/registers/WindowParts.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Messages.h"
@@ -38,21 +38,24 @@ void LiczAktywneRestauracje(std::uint16_t& count) {
 
 TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("Restauracje"));
-    setFont(registerFont(true));
+    setFont(registerWindowFont());
     tz::db::DataSource* source = ModulDanych1->DataSourceWlasciciel;
 
     auto* layout = new QVBoxLayout(this);
     DBGrid1 = new tz::forms::DataGrid(this);
     DBGrid1->setDataSource(source);
-    DBGrid1->setColumns(
-        {maroonTitled(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona(symbol restauracji)"), 240),
-         maroonTitled(QStringLiteral("Miasto"), QString(), 150),
-         maroonTitled(QStringLiteral("AktywnyString"), QStringLiteral("Aktywna"), 70)});
+    DBGrid1->setColumns({maroonTitledColumn(QStringLiteral("Symbol"),
+                                            QStringLiteral("Nazwa skrócona(symbol restauracji)"), 240),
+                         maroonTitledColumn(QStringLiteral("Miasto"), QString(), 150),
+                         maroonTitledColumn(QStringLiteral("AktywnyString"), QStringLiteral("Aktywna"), 70)});
     fitColumns(DBGrid1);
     DBGrid1->setMinimumHeight(160);
     layout->addWidget(DBGrid1, 1);
 
-    auto* fields = new QFormLayout;
+    auto* panel = new QWidget(this);
+    panel->setFont(boldRegisterFont());
+    auto* fields = new QFormLayout(panel);
+    fields->setContentsMargins(0, 0, 0, 0);
     DBEditSymbol = bound(new tz::forms::DataEdit(this), source, "Symbol");
     fields->addRow(QStringLiteral("Nazwa skrócona (symbol restauracji):"), DBEditSymbol);
     DBEditNazwa = bound(new tz::forms::DataEdit(this), source, "Nazwa");
@@ -76,7 +79,7 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     setTextColor(CheckBoxPrzepiszSymbolDoNazwy, NamedColor::Maroon);
     CheckBoxPrzepiszSymbolDoNazwy->setChecked(true);
     fields->addRow(QString(), CheckBoxPrzepiszSymbolDoNazwy);
-    layout->addLayout(fields);
+    layout->addWidget(panel);
 
     auto* buttons = new QHBoxLayout;
     Zapisz = hintedButton(QStringLiteral("&Zapisz"),
@@ -89,7 +92,7 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
                            QStringLiteral("Anulowanie wprowadzonych zmian (aktywne gdy nie zapisano)"), this);
     Zamknij =
         hintedButton(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), this);
-    ZamkAwaryjnie = new tz::forms::Button(QStringLiteral("Wyj. awaryjne"), this);
+    ZamkAwaryjnie = hintedButton(QStringLiteral("Wyj. awaryjne"), QString(), this);
     for (tz::forms::Button* b : {Zapisz, Dodaj, Usun, BitBtn4})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -119,7 +122,7 @@ void TRestauracje::ZapiszClick(QObject*) {
     Table& table = restaurants();
     if (!isEditing(table))
         return;
-    if (isEmptyText(table.fieldValue("Symbol")) || isEmptyText(table.fieldValue("Nazwa"))) {
+    if (table.fieldValue("Symbol").isNull() || table.fieldValue("Nazwa").isNull()) {
         tz::forms::showMessage(QStringLiteral("Symbol i Nazwa restauracji musza być wypełnione"));
         return;
     }

@@ -2,10 +2,11 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
-#include "app/registers/EmptyText.h"
 #include "app/registers/JednostkiMiar_Talerzan.h"
 #include "app/registers/PriceColor.h"
+#include "app/registers/RegisterGridWindow.h"
 #include "app/registers/StawkiVat_Talerzan.h"
+#include "app/registers/TitleIndex.h"
 #include "app/registers/WindowParts.h"
 #include "app/reports/TowaryPodstawoweWgGrup_Druk.h"
 #include "app/shell/CzyTylkoCyfry.h"
@@ -52,7 +53,7 @@ void showFirstVatAndUnit() {
 
 TTowaryPodstawowe::TTowaryPodstawowe(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("TOWARY PODSTAWOWE - WPROWADZANIE, PRZEGLĄD  I MODYFIKACJA"));
-    setFont(registerFont());
+    setFont(registerWindowFont());
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildGoods(), 0, 0, 2, 1);
@@ -101,13 +102,14 @@ QWidget* TTowaryPodstawowe::buildGoods() {
     DBGrid1->setDataSource(ModulDanych1->DataSourceTowaryPodstawowe);
     DBGrid1->setAlwaysShowSelection(true);
     DBGrid1->setConfirmDelete(true);
-    tz::forms::GridColumn group = maroonTitled(QStringLiteral("NumerGrupy"), QStringLiteral("Gr."), 40);
+    tz::forms::GridColumn group = maroonTitledColumn(QStringLiteral("NumerGrupy"), QStringLiteral("Gr."), 40);
     group.readOnly = true;
-    group.font = registerFont(true);
+    group.font = boldRegisterFont();
     group.color = tz::forms::color(NamedColor::ButtonFace);
-    DBGrid1->setColumns({maroonTitled(QStringLiteral("NrKol"), kNrKolTitle, 55), group,
-                         maroonTitled(QStringLiteral("Symbol"), kSymbolTitle, 300),
-                         maroonTitled(QStringLiteral("CenaReferencyjna"), QStringLiteral("Cena R."), 70)});
+    DBGrid1->setColumns(
+        {maroonTitledColumn(QStringLiteral("NrKol"), kNrKolTitle, 55), group,
+         maroonTitledColumn(QStringLiteral("Symbol"), kSymbolTitle, 300),
+         maroonTitledColumn(QStringLiteral("CenaReferencyjna"), QStringLiteral("Cena R."), 70)});
     fitColumns(DBGrid1);
     DBGrid1->setMinimumHeight(360);
     column->addWidget(DBGrid1, 1);
@@ -115,7 +117,7 @@ QWidget* TTowaryPodstawowe::buildGoods() {
     DBTextGrupa = new tz::forms::DataText(panel);
     DBTextGrupa->setDataSource(ModulDanych1->DataSourceTowaryPodstawowe);
     DBTextGrupa->setDataField(QStringLiteral("Grupa"));
-    DBTextGrupa->setFont(registerFont(true));
+    DBTextGrupa->setFont(boldRegisterFont());
     setTextColor(DBTextGrupa, NamedColor::Navy);
     column->addWidget(DBTextGrupa);
     return panel;
@@ -157,7 +159,7 @@ QWidget* TTowaryPodstawowe::buildDetails() {
 
     LabelNumerTowaru = new tz::forms::Label(QStringLiteral("Nr towaru:"), panel);
     DBTextNumerTowaru = bound(new tz::forms::DataText(panel), source, "Numer");
-    DBTextNumerTowaru->setFont(registerFont(true));
+    DBTextNumerTowaru->setFont(boldRegisterFont());
     DBTextNumerTowaru->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     DBTextNumerTowaru->setMinimumWidth(60);
     form->addRow(LabelNumerTowaru, DBTextNumerTowaru);
@@ -206,7 +208,7 @@ QWidget* TTowaryPodstawowe::buildDetails() {
 
     auto* renumber = new QHBoxLayout;
     CheckBoxPrzenumeruj = new tz::forms::CheckBox(QStringLiteral("Przenumeruj"), panel);
-    Przenumeruj = new tz::forms::Button(QStringLiteral("Przenumeruj"), panel);
+    Przenumeruj = hintedButton(QStringLiteral("Przenumeruj"), QString(), panel);
     Przenumeruj->hide();
     renumber->addWidget(CheckBoxPrzenumeruj);
     renumber->addWidget(Przenumeruj);
@@ -258,7 +260,7 @@ void TTowaryPodstawowe::BitBtnDodajClick(QObject*) {
 void TTowaryPodstawowe::BitBtnZapiszClick(QObject*) {
     if (!isEditing(goods()))
         return;
-    if (isEmptyText(goods().fieldValue("Symbol")) || isEmptyText(goods().fieldValue("Nazwa"))) {
+    if (goods().fieldValue("Symbol").isNull() || goods().fieldValue("Nazwa").isNull()) {
         tz::forms::showMessage(
             QStringLiteral("Wprowadzany towar musi posiadać Nazwę i Nazwę Skróconą(Symbol)"));
         goods().cancel();
@@ -347,12 +349,9 @@ void TTowaryPodstawowe::DBEditSymbolTowaruExit(QObject*) {
 }
 
 void TTowaryPodstawowe::DBGrid1TitleClick(const tz::forms::GridColumn& Column) {
-    QString index;
-    if (Column.caption() == kNrKolTitle)
-        index = QStringLiteral("NumerGrupyNrKolInd");
-    else if (Column.caption() == kSymbolTitle)
-        index = QStringLiteral("NrGrupySymbolInd");
-    else
+    const QString index = indexNameForTitle(Column, {{kNrKolTitle, QStringLiteral("NumerGrupyNrKolInd")},
+                                                     {kSymbolTitle, QStringLiteral("NrGrupySymbolInd")}});
+    if (index.isEmpty())
         return;
     Table& table = goods();
     table.setMasterFields(QString());

@@ -1,7 +1,7 @@
 #include "app/registers/WindowParts.h"
 
+#include "app/registers/RegisterGridWindow.h"
 #include "platform/db/Dbi.h"
-#include "platform/forms/Fonts.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -24,20 +24,16 @@ void copySymbolToName(const tz::forms::DataEdit& symbol, tz::forms::DataEdit& na
     table->fieldByName(name.dataField()).setAsString(text);
 }
 
-QFont registerFont(bool bold) {
-    return tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, bold);
-}
-
-tz::forms::GridColumn maroonTitled(const QString& field, const QString& title, int width) {
-    tz::forms::GridColumn column(field, title, width);
-    column.titleFont = registerFont(true);
-    column.titleColor = tz::forms::color(tz::forms::NamedColor::Maroon);
-    return column;
+QFont boldRegisterFont() {
+    QFont bold = registerWindowFont();
+    bold.setBold(true);
+    return bold;
 }
 
 tz::forms::Button* hintedButton(const QString& caption, const QString& hint, QWidget* parent) {
     auto* button = new tz::forms::Button(caption, parent);
     button->setHint(hint);
+    button->setAutoDefault(false);
     return button;
 }
 

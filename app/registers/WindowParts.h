@@ -21,12 +21,10 @@ void postAndFlush(tz::db::Table& table);
 // edit and into the name's field.
 void copySymbolToName(const tz::forms::DataEdit& symbol, tz::forms::DataEdit& name, bool ticked);
 
-// The windows' font, "MS Sans Serif" 8 points.
-QFont registerFont(bool bold = false);
+// The register windows' font in bold.
+QFont boldRegisterFont();
 
-// A grid column with the registers' bold maroon title.
-tz::forms::GridColumn maroonTitled(const QString& field, const QString& title, int width);
-
+// A button that Enter in an edit does not press.
 tz::forms::Button* hintedButton(const QString& caption, const QString& hint, QWidget* parent);
 
 void setTextColor(QWidget* widget, tz::forms::NamedColor colour);

@@ -15,6 +15,7 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniObrazki.h"
 #include "app/shell/UzupelnijListeZTabeli.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/os/FileSearch.h"
 
@@ -180,6 +181,7 @@ void TMeni::SpeedButtonDostawcyClick(QObject*) {
     openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableWlasciciel});
     ModulDanych1->TableDostawcy->refresh();
     Dostawcy->showModal();
+    PokazTrybPracy();
 }
 
 void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
@@ -200,7 +202,22 @@ void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
 void TMeni::SpeedButtonTowaryDostawcyClick(QObject*) {
     openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableTowary, ModulDanych1->TableGrupyTowarow,
                 ModulDanych1->TableWlasciciel});
+    Towary->ComboBoxWybierzOkres->setItemIndex(-1);
+    Towary->ComboBoxWybierzOkres->setText(QStringLiteral("Wybierz okres"));
+    Towary->setPeriodInputsVisible(false, false);
+    // Selected by code, the kind is not applied: the bounds of the last choice stay in force.
+    Towary->ComboBoxWybierzOkres->setItemIndex(0);
+    Towary->showCalendarCaptions();
+    Towary->RadioGroupDlaDostawcow->setItemIndex(0);
     linkPurchasesToSuppliers(QStringLiteral("NrDostawcyDataZakupuInd"));
+    Towary->DBGrid2->setEnabled(true);
+    Towary->colourSupplierColumns(tz::forms::color(tz::forms::NamedColor::ButtonFace));
+    Towary->LabelPodsumowanie->setText(QStringLiteral("PODSUMOWANIE DLA WYBRANEGO DOSTAWCY"));
+    Towary->enableCalendar(true);
+    for (tz::forms::Edit* total : {Towary->EditSumaNetto, Towary->EditSumaVat, Towary->EditSumaBrutto})
+        total->setText(QStringLiteral("0"));
+    Towary->GroupBoxWybierzOkres->setEnabled(true);
+    Towary->ComboBoxWybierzOkres->show();
     TylkoDostawcyZZakupami = 0;
     openTables({ModulDanych1->TableParametry});
     if (ModulDanych1->TableParametry->fieldByName("Par1").asBoolean())

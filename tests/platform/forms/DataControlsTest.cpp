@@ -98,6 +98,18 @@ TEST_F(DataControls, TypingIntoABoundEditPutsTheTableIntoEditAndAPostStoresTheTe
     EXPECT_EQ(edit->text(), "CHLEBEK");
 }
 
+TEST_F(DataControls, ABoundEditShowsTheBeginningOfAValueLongerThanItself) {
+    addRows({{"MLEKO", 1.0}, {"CHLEB PSZENNY 500 G", 2.5}});
+    auto* edit = new DataEdit(&form);
+    edit->setGeometry(0, 0, 60, 24);
+    edit->setDataSource(&source);
+    edit->setDataField("Symbol");
+    form.show();
+    table->next();
+    EXPECT_EQ(edit->text(), "CHLEB PSZENNY 500 G");
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 TEST_F(DataControls, TypingIntoABoundEditOnAnEmptyTableStartsANewRow) {
     auto* edit = new DataEdit(&form);
     edit->setDataSource(&source);
