@@ -187,11 +187,17 @@ void TMeni::SpeedButtonDostawcyClick(QObject*) {
 }
 
 void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
+    PrzypisywanieTowarow->showCalendarDay();
     openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableTowaryPodstawowe,
                 ModulDanych1->TableGrupyTowarow, ModulDanych1->TableTowary, ModulDanych1->TableParametry,
                 StawkiVatTalerzan->TableStawkiVat, JednostkiMiarTalerzan->TableJednostkiMiar,
                 ModulDanych1->TableWlasciciel});
     linkPurchasesToSuppliers(QStringLiteral("NrDostawcySymbolInd"));
+    UzupelnijListeZTabeli(PrzypisywanieTowarow->DBComboBoxJednostkaMiary,
+                          JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
+                          QStringLiteral("CzyscJednostkiMiar"));
+    UzupelnijListeZTabeli(PrzypisywanieTowarow->DBComboBoxVatTyp, StawkiVatTalerzan->TableStawkiVat,
+                          QStringLiteral("VatOznaczenie"), QStringLiteral("CzyscStawkiVat"));
     PrzypisywanieTowarow->showModal();
 }
 
