@@ -44,6 +44,14 @@ void linkPurchasesToSuppliers(const QString& indexName) {
     purchases.setIndexName(indexName);
 }
 
+// The unit list first, then the VAT list, each from its table as the parameters row says.
+void refillUnitAndVatLists(QComboBox* units, QComboBox* vatMarks) {
+    UzupelnijListeZTabeli(units, JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
+                          QStringLiteral("CzyscJednostkiMiar"));
+    UzupelnijListeZTabeli(vatMarks, StawkiVatTalerzan->TableStawkiVat, QStringLiteral("VatOznaczenie"),
+                          QStringLiteral("CzyscStawkiVat"));
+}
+
 void setParametersFlag(bool sideTableExists) {
     tz::db::Table& parameters = *ModulDanych1->TableParametry;
     parameters.open();
@@ -169,11 +177,7 @@ void TMeni::SpeedButtonTowaryClick(QObject*) {
                 ModulDanych1->TableParametry, StawkiVatTalerzan->TableStawkiVat,
                 JednostkiMiarTalerzan->TableJednostkiMiar, ModulDanych1->TableWlasciciel});
     showFirstVatAndUnit();
-    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxJednostkaMiary,
-                          JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
-                          QStringLiteral("CzyscJednostkiMiar"));
-    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxVatTyp, StawkiVatTalerzan->TableStawkiVat,
-                          QStringLiteral("VatOznaczenie"), QStringLiteral("CzyscStawkiVat"));
+    refillUnitAndVatLists(TowaryPodstawowe->DBComboBoxJednostkaMiary, TowaryPodstawowe->DBComboBoxVatTyp);
     TowaryPodstawowe->CheckBoxPrzenumeruj->setChecked(false);
     TowaryPodstawowe->Przenumeruj->hide();
     TowaryPodstawowe->showModeless();
@@ -193,11 +197,8 @@ void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
                 StawkiVatTalerzan->TableStawkiVat, JednostkiMiarTalerzan->TableJednostkiMiar,
                 ModulDanych1->TableWlasciciel});
     linkPurchasesToSuppliers(QStringLiteral("NrDostawcySymbolInd"));
-    UzupelnijListeZTabeli(PrzypisywanieTowarow->DBComboBoxJednostkaMiary,
-                          JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
-                          QStringLiteral("CzyscJednostkiMiar"));
-    UzupelnijListeZTabeli(PrzypisywanieTowarow->DBComboBoxVatTyp, StawkiVatTalerzan->TableStawkiVat,
-                          QStringLiteral("VatOznaczenie"), QStringLiteral("CzyscStawkiVat"));
+    refillUnitAndVatLists(PrzypisywanieTowarow->DBComboBoxJednostkaMiary,
+                          PrzypisywanieTowarow->DBComboBoxVatTyp);
     PrzypisywanieTowarow->showModal();
 }
 
