@@ -47,6 +47,13 @@ bool deleteFile(const QString& dosPath) {
     }
 }
 
+void replaceFile(const QString& sourceDosPath, const QString& targetDosPath) {
+    const QByteArray source = hostName(sourceDosPath);
+    const QByteArray target = hostName(targetDosPath);
+    if (::rename(source.constData(), target.constData()) != 0)
+        throwIoError(targetDosPath);
+}
+
 File File::openRead(const QString& dosPath) {
     return File(openOrThrow(dosPath, O_RDONLY), dosPath);
 }
@@ -110,6 +117,11 @@ qint64 File::write(const char* buffer, qint64 bytes) {
         throwIoError(path_);
     }
     return written;
+}
+
+void File::sync() {
+    if (::fsync(fd_) != 0)
+        throwIoError(path_);
 }
 
 void File::close() {
