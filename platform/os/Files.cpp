@@ -50,6 +50,11 @@ bool deleteFile(const QString& dosPath) {
 void replaceFile(const QString& sourceDosPath, const QString& targetDosPath) {
     const QByteArray source = hostName(sourceDosPath);
     const QByteArray target = hostName(targetDosPath);
+    struct stat info {};
+    if (::lstat(target.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0) {
+        errno = EACCES;
+        throwIoError(targetDosPath);
+    }
     if (::rename(source.constData(), target.constData()) != 0)
         throwIoError(targetDosPath);
 }

@@ -139,6 +139,11 @@ TEST_F(FilesTest, FailuresRaiseIoErrorsWithTheSystemsReason) {
         tz::os::IoErrorKind::DiskFull, ENOSPC, "/dev/full");
     expectIoError([] { tz::os::replaceFile("c:\\Talz\\Brak.db", "c:\\Talz\\Dane_bar\\Towary.DB"); },
                   tz::os::IoErrorKind::NotFound, ENOENT, "c:\\Talz\\Dane_bar\\Towary.DB");
+    makeFile("dysk_c/Talz/Nowy.db", "x");
+    QFile::setPermissions(host("dysk_c/Talz/Dane_bar/Dostawcy.db"), QFile::ReadOwner);
+    expectIoError([] { tz::os::replaceFile("c:\\Talz\\Nowy.db", "c:\\Talz\\Dane_bar\\Dostawcy.db"); },
+                  tz::os::IoErrorKind::NoRights, EACCES, "c:\\Talz\\Dane_bar\\Dostawcy.db");
+    EXPECT_TRUE(QFileInfo::exists(host("dysk_c/Talz/Nowy.db")));
 }
 
 TEST_F(FilesTest, EnvironmentVariableTakesTheLastValue) {
