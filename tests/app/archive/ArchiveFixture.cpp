@@ -1,5 +1,6 @@
 #include "tests/app/archive/ArchiveFixture.h"
 
+#include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/shell/StartProgramu.h"
 #include "platform/os/Clock.h"
@@ -76,6 +77,23 @@ void ArchiveFixture::unmap(QChar letter) {
     tz::os::DriveMap map = tz::os::drives();
     map.set(letter, QString());
     tz::os::setDrives(map);
+}
+
+void ArchiveFixture::copyTo(QChar drive) {
+    KopiowanieDanych->DyskDlaArchiwum->setDrive(drive);
+    KopiowanieDanych->Kopiuj->click();
+}
+
+void ArchiveFixture::expectIdle(TOknoArchiwum& window, QAbstractButton* action) {
+    for (QAbstractButton* button :
+         {action, static_cast<QAbstractButton*>(window.Pomoc), static_cast<QAbstractButton*>(window.Wyjscie)})
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+}
+
+void ArchiveFixture::expectProgressCleared(const TOknoArchiwum& window) {
+    EXPECT_EQ(window.ProgressBar1->value(), 0);
+    EXPECT_EQ(window.ProgressBar2->value(), 0);
+    EXPECT_TRUE(window.LabelCoKopiuje->text().isEmpty());
 }
 
 int ArchiveFixture::parameter(const char* field) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/archive/OknoArchiwum.h"
 #include "tests/app/support/ProgramFixture.h"
 
 #include <QByteArray>
@@ -24,6 +25,11 @@ protected:
     static QStringList differences(const QMap<QString, QByteArray>& left,
                                    const QMap<QString, QByteArray>& right);
     void unmap(QChar letter);
+    // Chooses the copy window's archive drive and presses its copy button.
+    static void copyTo(QChar drive);
+    // The window's three buttons enabled.
+    static void expectIdle(TOknoArchiwum& window, QAbstractButton* action);
+    static void expectProgressCleared(const TOknoArchiwum& window);
     // The parameters row's archive fields, read from the table as the windows left it.
     static int parameter(const char* field);
 

@@ -1,8 +1,10 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
+#include "platform/os/Errors.h"
 #include "tests/app/archive/ArchiveFixture.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -19,19 +21,9 @@ class KopiowanieDanychTest : public ArchiveFixture {
 protected:
     void beforeStart() override { writeFile(dataPath("notatka.txt"), "nie tabela"); }
 
-    void copyTo(QChar drive) {
-        KopiowanieDanych->DyskDlaArchiwum->setDrive(drive);
-        KopiowanieDanych->Kopiuj->click();
-    }
-
     void expectIdle() {
-        for (QWidget* button :
-             {static_cast<QWidget*>(KopiowanieDanych->Kopiuj), static_cast<QWidget*>(KopiowanieDanych->Pomoc),
-              static_cast<QWidget*>(KopiowanieDanych->Wyjscie)})
-            EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(KopiowanieDanych->ProgressBar1->value(), 0);
-        EXPECT_EQ(KopiowanieDanych->ProgressBar2->value(), 0);
-        EXPECT_TRUE(KopiowanieDanych->LabelCoKopiuje->text().isEmpty());
+        ArchiveFixture::expectIdle(*KopiowanieDanych, KopiowanieDanych->Kopiuj);
+        expectProgressCleared(*KopiowanieDanych);
     }
 };
 
@@ -177,6 +169,53 @@ TEST_F(KopiowanieDanychTest, AFileNameThatLeavesItsFolderIsNotCopied) {
     EXPECT_FALSE(QFileInfo::exists(host("d/Archiwum/Wlamanie.txt")));
     EXPECT_EQ(parameter("RozmiarDanych"), 0);
     expectIdle();
+}
+
+// Records each new value a bar is painted with.
+class PaintedValues : public QObject {
+public:
+    explicit PaintedValues(QProgressBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && (values.isEmpty() || values.last() != bar_->value()))
+            values << bar_->value();
+        return false;
+    }
+    QList<int> values;
+
+private:
+    QProgressBar* bar_;
+};
+
+TEST_F(KopiowanieDanychTest, BlockCopyShowsItsProgressAfterEveryBlock) {
+    writeFile(dataPath("blok.bin"), QByteArray(1025, 'b'));
+    writeFile(dataPath("pusty.bin"), {});
+    writeFile(host("a/Archiwum/blok.bin"), "z poprzedniej kopii");
+    KopiowanieDanych->show();
+    QTest::qWait(50);
+    PaintedValues painted(KopiowanieDanych->ProgressBar1);
+    qint64 copied = 0;
+    KopiujPlikNaDyskietke("a:\\", "c:\\", "blok.bin", copied, 2050);
+    EXPECT_EQ(painted.values, (QList<int>{99, 100}));
+    EXPECT_EQ(copied, 1025);
+    EXPECT_EQ(KopiowanieDanych->ProgressBar2->value(), 50);
+    EXPECT_EQ(KopiowanieDanych->LabelProcent->text(), "100% zbioru");
+    EXPECT_EQ(KopiowanieDanych->LabelLicznik->text(), "Zbiór 1");
+    EXPECT_TRUE(KopiowanieDanych->LabelIleMiejsca->text().startsWith("Wolnego miejsca na dysku a:\\ jest :"));
+    EXPECT_EQ(readFile(host("a/Archiwum/blok.bin")), QByteArray(1025, 'b'));
+
+    painted.values.clear();
+    KopiowanieDanych->LabelLicznik->setText("przed");
+    KopiujPlikNaDyskietke("a:\\", "c:\\", "pusty.bin", copied, 2050);
+    EXPECT_TRUE(painted.values.isEmpty()) << "an empty file moves no block";
+    EXPECT_EQ(KopiowanieDanych->LabelLicznik->text(), "przed");
+    EXPECT_EQ(KopiowanieDanych->LicznikZbiorow, 2);
+    EXPECT_TRUE(QFileInfo::exists(host("a/Archiwum/pusty.bin")));
+    EXPECT_EQ(QDir(host("a/Archiwum")).entryList(QDir::Files), QStringList({"blok.bin", "pusty.bin"}));
+    KopiowanieDanych->hide();
+}
+
+TEST_F(KopiowanieDanychTest, ADisketteDriveWithoutASizeCannotBeCountedIn) {
+    EXPECT_THROW(SprawdzMiejsceNaKopie(0, 20 * 1024, "b:\\Archiwum\\", false), tz::os::IoError);
 }
 
 TEST_F(KopiowanieDanychTest, ExitResetsTheArchiveSideToTheProgramDrive) {

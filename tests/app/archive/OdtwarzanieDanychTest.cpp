@@ -16,8 +16,7 @@ protected:
     void beforeStart() override { writeFile(dataPath("notatka.txt"), "z archiwum"); }
 
     void copyTo(QChar drive) {
-        KopiowanieDanych->DyskDlaArchiwum->setDrive(drive);
-        KopiowanieDanych->Kopiuj->click();
+        ArchiveFixture::copyTo(drive);
         ASSERT_EQ(messages.texts(), QStringList{"KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"});
         messages.clear();
     }
@@ -49,12 +48,7 @@ protected:
         return count;
     }
 
-    void expectIdle() {
-        for (QWidget* button : {static_cast<QWidget*>(OdtwarzanieDanych->Odtworz),
-                                static_cast<QWidget*>(OdtwarzanieDanych->Pomoc),
-                                static_cast<QWidget*>(OdtwarzanieDanych->Wyjscie)})
-            EXPECT_TRUE(button->isEnabled());
-    }
+    void expectIdle() { ArchiveFixture::expectIdle(*OdtwarzanieDanych, OdtwarzanieDanych->Odtworz); }
 };
 
 TEST_F(OdtwarzanieDanychTest, RestoreFromADatedFolderReplacesTheLiveFiles) {
@@ -77,7 +71,7 @@ TEST_F(OdtwarzanieDanychTest, RestoreFromADatedFolderReplacesTheLiveFiles) {
     EXPECT_EQ(units.recordCount(), 0);
     expectIdle();
     EXPECT_EQ(OdtwarzanieDanych->KatalogDlaArchiwum->directory(), "c:\\Talz");
-    EXPECT_EQ(OdtwarzanieDanych->ProgressBar2->value(), 0);
+    expectProgressCleared(*OdtwarzanieDanych);
 }
 
 TEST_F(OdtwarzanieDanychTest, OnlyAnArchiveFolderIsRestoredFrom) {

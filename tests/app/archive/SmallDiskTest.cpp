@@ -22,11 +22,6 @@ protected:
             GTEST_SKIP() << reason.toStdString();
     }
 
-    void copyTo(QChar drive) {
-        KopiowanieDanych->DyskDlaArchiwum->setDrive(drive);
-        KopiowanieDanych->Kopiuj->click();
-    }
-
     static void expectNoPartialFile(const QString& archiveFolder, const QMap<QString, QByteArray>& data) {
         const auto archived = filesOf(archiveFolder);
         for (auto it = archived.begin(); it != archived.end(); ++it)
@@ -69,8 +64,7 @@ TEST_F(FullArchiveDiskTest, LaterCopyStopsAtTheFileThatDoesNotFitAndLeavesNoPart
     expectNoPartialFile(host("d/Archiwum/") + kDay, data);
     EXPECT_LT(filesOf(host("d/Archiwum/") + kDay).size(), data.size());
     EXPECT_EQ(parameter("RozmiarDanych"), 0);
-    EXPECT_TRUE(KopiowanieDanych->Kopiuj->isEnabled());
-    EXPECT_TRUE(KopiowanieDanych->Wyjscie->isEnabled());
+    expectIdle(*KopiowanieDanych, KopiowanieDanych->Kopiuj);
 }
 
 class SmallDisketteTest : public SmallDiskTest {
@@ -110,9 +104,7 @@ TEST_F(SmallDisketteTest, NoAtThePromptForTheSecondDisketteEndsTheCopyQuietly) {
     ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
     EXPECT_EQ(texts[2], "PROSZĘ WŁOŻYĆ DYSKIETKĘ 2");
     EXPECT_EQ(parameter("IleDyskietek"), 0);
-    EXPECT_TRUE(KopiowanieDanych->Kopiuj->isEnabled());
-    EXPECT_TRUE(KopiowanieDanych->Pomoc->isEnabled());
-    EXPECT_TRUE(KopiowanieDanych->Wyjscie->isEnabled());
+    expectIdle(*KopiowanieDanych, KopiowanieDanych->Kopiuj);
 }
 
 TEST_F(SmallDisketteTest, AFileLargerThanAnEmptyDisketteStopsTheCopy) {
@@ -140,8 +132,7 @@ protected:
 };
 
 TEST_F(FullDataDiskTest, ARestoreThatFailsKeepsTheLiveFileWhole) {
-    KopiowanieDanych->DyskDlaArchiwum->setDrive(u'd');
-    KopiowanieDanych->Kopiuj->click();
+    copyTo(u'd');
     ASSERT_EQ(messages.texts(), QStringList{"KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"});
     messages.clear();
     const QByteArray live = readFile(dataPath("Wlasciciel.DB"));
