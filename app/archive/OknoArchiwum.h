@@ -10,8 +10,6 @@
 
 #include <QDate>
 
-class QGridLayout;
-
 // Where one copy or restore reads and writes, worked out from the two drive lists.
 struct SciezkiArchiwum {
     QString KatalogProgramu; // "c:\"
