@@ -9,9 +9,9 @@ TDostawcyDruk* DostawcyDruk = nullptr;
 
 namespace {
 
-const FontSpec kTimes9{"Times New Roman", 9};
-const FontSpec kTimes9Bold{"Times New Roman", 9, true};
-const FontSpec kArial8{"Arial", 8};
+const ReportFont kTimes9{"Times New Roman", 9};
+const ReportFont kTimes9Bold{"Times New Roman", 9, true};
+const ReportFont kArial8{"Arial", 8};
 
 // One column of the ruled list: its title in the page header and its field in the detail row.
 struct Column {

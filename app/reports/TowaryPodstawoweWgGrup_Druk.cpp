@@ -9,7 +9,7 @@ TTowaryPodstawoweWgGrupDruk* TowaryPodstawoweWgGrupDruk = nullptr;
 
 namespace {
 
-const FontSpec kTimes8{"Times New Roman", 8};
+const ReportFont kTimes8{"Times New Roman", 8};
 
 // One column of the ruled list: its title in the page header and its field in the detail row. A title
 // width of 0 sizes the title to its text.

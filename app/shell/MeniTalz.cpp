@@ -14,7 +14,11 @@
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniObrazki.h"
+#include "app/shell/UzupelnijListeZTabeli.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
+#include "platform/os/Clock.h"
+#include "platform/os/DayNumber.h"
 #include "platform/os/FileSearch.h"
 
 #include <QVBoxLayout>
@@ -164,6 +168,14 @@ void TMeni::SpeedButtonTowaryClick(QObject*) {
     openTables({ModulDanych1->TableTowaryPodstawowe, ModulDanych1->TableGrupyTowarow,
                 ModulDanych1->TableParametry, StawkiVatTalerzan->TableStawkiVat,
                 JednostkiMiarTalerzan->TableJednostkiMiar, ModulDanych1->TableWlasciciel});
+    showFirstVatAndUnit();
+    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxJednostkaMiary,
+                          JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
+                          QStringLiteral("CzyscJednostkiMiar"));
+    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxVatTyp, StawkiVatTalerzan->TableStawkiVat,
+                          QStringLiteral("VatOznaczenie"), QStringLiteral("CzyscStawkiVat"));
+    TowaryPodstawowe->CheckBoxPrzenumeruj->setChecked(false);
+    TowaryPodstawowe->Przenumeruj->hide();
     TowaryPodstawowe->showModeless();
 }
 
@@ -171,6 +183,7 @@ void TMeni::SpeedButtonDostawcyClick(QObject*) {
     openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableWlasciciel});
     ModulDanych1->TableDostawcy->refresh();
     Dostawcy->showModal();
+    PokazTrybPracy();
 }
 
 void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
@@ -185,7 +198,22 @@ void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
 void TMeni::SpeedButtonTowaryDostawcyClick(QObject*) {
     openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableTowary, ModulDanych1->TableGrupyTowarow,
                 ModulDanych1->TableWlasciciel});
+    Towary->ComboBoxWybierzOkres->setItemIndex(-1);
+    Towary->ComboBoxWybierzOkres->setText(QStringLiteral("Wybierz okres"));
+    Towary->setPeriodInputsVisible(false, false);
+    // Selected by code, the kind is not applied: the bounds of the last choice stay in force.
+    Towary->ComboBoxWybierzOkres->setItemIndex(0);
+    Towary->showCalendarCaptions();
+    Towary->RadioGroupDlaDostawcow->setItemIndex(0);
     linkPurchasesToSuppliers(QStringLiteral("NrDostawcyDataZakupuInd"));
+    Towary->DBGrid2->setEnabled(true);
+    Towary->colourSupplierColumns(tz::forms::color(tz::forms::NamedColor::ButtonFace));
+    Towary->LabelPodsumowanie->setText(QStringLiteral("PODSUMOWANIE DLA WYBRANEGO DOSTAWCY"));
+    Towary->enableCalendar(true);
+    for (tz::forms::Edit* total : {Towary->EditSumaNetto, Towary->EditSumaVat, Towary->EditSumaBrutto})
+        total->setText(QStringLiteral("0"));
+    Towary->GroupBoxWybierzOkres->setEnabled(true);
+    Towary->ComboBoxWybierzOkres->show();
     TylkoDostawcyZZakupami = 0;
     openTables({ModulDanych1->TableParametry});
     if (ModulDanych1->TableParametry->fieldByName("Par1").asBoolean())
@@ -207,12 +235,26 @@ void TMeni::Odtwarzaniedanychzarchiwum1Click(QObject*) {
 
 void TMeni::Parametry1Click(QObject*) {
     openTables({ModulDanych1->TableWlasciciel, ModulDanych1->TableParametry});
+    followActiveMark();
     Parametry->showModeless();
 }
 
 void TMeni::UsuwanietowarwzlatpoprzednichClick(QObject*) {
-    openTables({ModulDanych1->TableTowary});
-    UsuwaniePrzypisanychTowarow->showModal();
+    tz::db::Table& purchases = *ModulDanych1->TableTowary;
+    openTables({&purchases});
+    TUsuwaniePrzypisanychTowarow& w = *UsuwaniePrzypisanychTowarow;
+    w.RadioGroupUsunTowary->setItemIndex(2);
+    w.LabelWybranyRok->hide();
+    w.SpinEditWybranyRok->hide();
+    w.LabelAktualnyRok->setText(QStringLiteral(" Aktualny rok ") + QString::number(tz::os::today().year()));
+    w.EditIloscRekordow->setText(QString::number(purchases.recordCount()));
+    purchases.first();
+    // an empty date, or no line at all, reads as day 0 of the year 1899
+    const double firstDay = purchases.fieldByName("DataZakupu").asFloat();
+    w.EditNajstarszyRok->setText(QString::number(tz::os::dateFromDayNumber(firstDay).year()));
+    w.UsuwamTowary->hide();
+    w.LabelIleUsunalem->hide();
+    w.showModal();
 }
 
 void TMeni::Grupytowarw1Click(QObject*) {

@@ -65,6 +65,7 @@ void createAll() {
 bool StartProgramu() {
     try {
         createAll();
+        Towary->bindDataModule();
         TylkoDostawcyZZakupami = 0;
         SprawdzTabeleRaportu();
         Meni->move(Meni->x(), 0);

@@ -1,6 +1,7 @@
 #include "app/shell/UzupelnijListeZTabeli.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "platform/db/ControlsSuspended.h"
 
 namespace {
 
@@ -14,18 +15,6 @@ bool listed(const QComboBox* list, const tz::db::Value& value) {
     return false;
 }
 
-// Keeps the source's controls suspended for the walk and resumes them however the walk ends.
-class ControlsSuspended {
-public:
-    explicit ControlsSuspended(tz::db::Table& table) : table_(table) { table_.disableControls(); }
-    ~ControlsSuspended() { table_.enableControls(); }
-    ControlsSuspended(const ControlsSuspended&) = delete;
-    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
-
-private:
-    tz::db::Table& table_;
-};
-
 } // namespace
 
 void UzupelnijListeZTabeli(QComboBox* lista, tz::db::Table* tabela, const QString& pole,
@@ -35,7 +24,7 @@ void UzupelnijListeZTabeli(QComboBox* lista, tz::db::Table* tabela, const QStrin
         for (int i = lista->count() - 1; i >= 0; --i)
             lista->removeItem(i);
     tabela->first();
-    ControlsSuspended suspended(*tabela);
+    tz::db::ControlsSuspended suspended(*tabela);
     while (!tabela->eof()) {
         const tz::db::Value value = tabela->fieldValue(pole);
         if (fill || !listed(lista, value))

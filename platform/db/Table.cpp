@@ -321,8 +321,8 @@ void Table::next() {
     syncView();
     if (m_position + 1 < static_cast<int>(m_view->rows.size()))
         scrollTo(m_position + 1, false, false);
-    else
-        m_eof = true;
+    else if (!m_eof) // a step forward leaves the beginning even when it meets the end at once
+        m_bof = false, m_eof = true;
 }
 
 void Table::prior() {
@@ -330,8 +330,8 @@ void Table::prior() {
     syncView();
     if (m_position > 0)
         scrollTo(m_position - 1, false, false);
-    else
-        m_bof = true;
+    else if (!m_bof)
+        m_eof = false, m_bof = true;
 }
 
 int Table::moveBy(int distance) {
@@ -570,11 +570,14 @@ void Table::storeFieldValue(int fieldIndex, const Value& v) {
         case FieldType::Logical:
             stored = Value(v.toBool());
             break;
+        // A text field holds no empty text: it is then empty, that is null.
         case FieldType::Alpha:
-            stored = Value(v.toString().left(def.size));
+            if (const QString text = v.toString().left(def.size); !text.isEmpty())
+                stored = Value(text);
             break;
         case FieldType::Memo:
-            stored = Value::memo(v.toString());
+            if (const QString text = v.toString(); !text.isEmpty())
+                stored = Value::memo(text);
             break;
         }
     }

@@ -30,6 +30,9 @@ void DataEdit::showField() {
         return;
     }
     setText(fieldText(f->value(), hasFocus() ? QString() : displayFormat_));
+    // a value longer than the edit shows its beginning, as a desktop edit does
+    if (!hasFocus())
+        home(false);
 }
 
 bool DataEdit::changesText(const QKeyEvent* event) const {

@@ -101,6 +101,8 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::BackgroundRole:
         return column.color ? QVariant(QBrush(*column.color)) : QVariant();
+    case Qt::FontRole:
+        return column.font ? QVariant(*column.font) : QVariant();
     default:
         return {};
     }

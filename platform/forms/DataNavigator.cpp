@@ -9,7 +9,9 @@ namespace tz::forms {
 
 namespace {
 const char* const glyphs[navigateButtonCount] = {"|◀", "◀", "▶", "▶|", "+", "−", "▲", "✓", "✕", "↻"};
-}
+// A push button's own minimum width would make the row of ten several hundred pixels wide.
+constexpr int kButtonWidth = 32;
+} // namespace
 
 DataNavigator::DataNavigator(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
@@ -19,6 +21,7 @@ DataNavigator::DataNavigator(QWidget* parent) : QWidget(parent) {
         auto* b = new Button(QString::fromUtf8(glyphs[i]), this);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(kButtonWidth);
         b->onClick = [this, i](QObject*) { press(static_cast<NavigateButton>(i)); };
         buttons_[i] = b;
         layout->addWidget(b);

@@ -50,7 +50,8 @@ void Form::centre() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    adjustSize();
+    if (!testAttribute(Qt::WA_Resized)) // a window given its size keeps it
+        adjustSize();
     const QRect area = screen->availableGeometry();
     const QSize size = frameGeometry().size().expandedTo(this->size());
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);

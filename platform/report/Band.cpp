@@ -2,7 +2,7 @@
 
 namespace tz::report {
 
-Band::Band(QString name, double height, FontSpec font)
+Band::Band(QString name, double height, ReportFont font)
     : name_(std::move(name)), height_(height), font_(std::move(font)) {}
 
 Item* Band::find(const QString& name) const {

@@ -10,14 +10,14 @@ namespace tz::report {
 // A horizontal strip of fixed height across the page, framed on all four sides.
 class Band {
 public:
-    Band(QString name, double height, FontSpec font);
+    Band(QString name, double height, ReportFont font);
 
     const QString& name() const { return name_; }
     double height() const { return height_; }
 
     // Items without a font of their own follow every change made here.
-    FontSpec& font() { return font_; }
-    const FontSpec& font() const { return font_; }
+    ReportFont& font() { return font_; }
+    const ReportFont& font() const { return font_; }
 
     template <class T, class... Args> T& add(Args&&... args) {
         auto item = std::make_unique<T>(std::forward<Args>(args)...);
@@ -32,7 +32,7 @@ public:
 private:
     QString name_;
     double height_;
-    FontSpec font_;
+    ReportFont font_;
     std::vector<std::unique_ptr<Item>> items_;
 };
 

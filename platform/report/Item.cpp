@@ -14,7 +14,7 @@ Item& Item::setAlignment(Alignment alignment) {
     return *this;
 }
 
-Item& Item::setFont(FontSpec font) {
+Item& Item::setFont(ReportFont font) {
     font_ = std::move(font);
     return *this;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/FontSpec.h"
 #include "platform/report/Regional.h"
+#include "platform/report/ReportFont.h"
 #include "platform/report/RowSource.h"
 
 #include <optional>
@@ -42,8 +42,8 @@ public:
     Item& setAlignment(Alignment alignment);
 
     // Without a font of its own the item takes its band's font, and follows later changes of it.
-    const std::optional<FontSpec>& ownFont() const { return font_; }
-    Item& setFont(FontSpec font);
+    const std::optional<ReportFont>& ownFont() const { return font_; }
+    Item& setFont(ReportFont font);
     Item& useParentFont();
 
     bool isEnabled() const { return enabled_; }
@@ -64,7 +64,7 @@ private:
     QString name_;
     Geometry geometry_;
     Alignment alignment_ = Alignment::Left;
-    std::optional<FontSpec> font_;
+    std::optional<ReportFont> font_;
     bool enabled_ = true;
     bool transparent_ = false;
     bool rightLine_ = false;

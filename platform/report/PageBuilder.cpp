@@ -51,7 +51,7 @@ void PageBuilder::place(const Band& band, const ItemContext& context) {
 void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContext& context,
                             PreparedPage& page) {
     const Geometry& g = item.geometry();
-    const FontSpec& font = item.ownFont() ? *item.ownFont() : band.font();
+    const ReportFont& font = item.ownFont() ? *item.ownFont() : band.font();
     const TextLines text = breakText(item.text(context), font, g.width);
     const QRectF box(setup_.leftMargin + g.x, y_ + g.y, g.width > 0 ? g.width : text.naturalWidth,
                      g.height > 0 ? g.height : band.height() - g.y);

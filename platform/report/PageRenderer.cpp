@@ -52,7 +52,7 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
     QPen pen(Qt::black, 0.2 * scale);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
-    const FontSpec* currentFont = nullptr;
+    const ReportFont* currentFont = nullptr;
     for (const PageOp& op : page.ops) {
         switch (op.kind) {
         case PageOp::Kind::Fill:

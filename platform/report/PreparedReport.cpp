@@ -11,11 +11,11 @@ namespace {
 constexpr quint32 magic = 0x545a5250; // "TZRP"
 constexpr quint16 version = 1;
 
-QDataStream& operator<<(QDataStream& out, const FontSpec& font) {
+QDataStream& operator<<(QDataStream& out, const ReportFont& font) {
     return out << font.name << font.size << font.bold << font.italic << font.underline;
 }
 
-QDataStream& operator>>(QDataStream& in, FontSpec& font) {
+QDataStream& operator>>(QDataStream& in, ReportFont& font) {
     return in >> font.name >> font.size >> font.bold >> font.italic >> font.underline;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/FontSpec.h"
 #include "platform/report/Item.h"
+#include "platform/report/ReportFont.h"
 
 #include <QLineF>
 #include <QRectF>
@@ -17,7 +17,7 @@ struct PageOp {
     QRectF rect; // Fill: the area; Text: the line of text
     QLineF line; // Line
     QRectF clip; // Text: the item's box
-    FontSpec font;
+    ReportFont font;
     QString text;
     Alignment alignment = Alignment::Left;
 };

@@ -18,17 +18,17 @@ void Report::setTable(tz::db::Table& table) {
     rows_ = ownRows_.get();
 }
 
-Band& Report::setPageHeader(QString name, double height, FontSpec font) {
+Band& Report::setPageHeader(QString name, double height, ReportFont font) {
     pageHeader_ = std::make_unique<Band>(std::move(name), height, std::move(font));
     return *pageHeader_;
 }
 
-Band& Report::setDetail(QString name, double height, FontSpec font) {
+Band& Report::setDetail(QString name, double height, ReportFont font) {
     detail_ = std::make_unique<Band>(std::move(name), height, std::move(font));
     return *detail_;
 }
 
-Band& Report::setSummary(QString name, double height, FontSpec font) {
+Band& Report::setSummary(QString name, double height, ReportFont font) {
     summary_ = std::make_unique<Band>(std::move(name), height, std::move(font));
     return *summary_;
 }

@@ -39,9 +39,9 @@ public:
     PageSetup& pageSetup() { return page_; }
     const PageSetup& pageSetup() const { return page_; }
 
-    Band& setPageHeader(QString name, double height, FontSpec font);
-    Band& setDetail(QString name, double height, FontSpec font);
-    Band& setSummary(QString name, double height, FontSpec font);
+    Band& setPageHeader(QString name, double height, ReportFont font);
+    Band& setDetail(QString name, double height, ReportFont font);
+    Band& setSummary(QString name, double height, ReportFont font);
     Band* pageHeader() const { return pageHeader_.get(); }
     Band* detail() const { return detail_.get(); }
     Band* summary() const { return summary_.get(); }

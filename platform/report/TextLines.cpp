@@ -22,7 +22,7 @@ QPaintDevice* measuringDevice() {
 
 } // namespace
 
-TextLines breakText(const QString& text, const FontSpec& font, double width) {
+TextLines breakText(const QString& text, const ReportFont& font, double width) {
     QString flowing = text;
     flowing.replace("\r\n", QChar(QChar::LineSeparator)).replace('\n', QChar(QChar::LineSeparator));
     QTextLayout layout(flowing, toQFont(font), measuringDevice());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/FontSpec.h"
+#include "platform/report/ReportFont.h"
 
 #include <vector>
 
@@ -19,6 +19,6 @@ struct TextLines {
 };
 
 // Breaks text at word boundaries to fit the width in millimetres; a width of 0 breaks only at line breaks.
-TextLines breakText(const QString& text, const FontSpec& font, double width);
+TextLines breakText(const QString& text, const ReportFont& font, double width);
 
 } // namespace tz::report

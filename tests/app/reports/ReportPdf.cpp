@@ -29,17 +29,74 @@ void expectWordsAt(const PdfDocument& pdf, int page, const std::vector<WordAt>& 
             << w.word.toStdString() << " at " << w.x << ", page " << page;
 }
 
+namespace {
+
+// The word nearest to the right of `word` on its line.
+const PdfWord* nextOnLine(const std::vector<PdfWord>& words, const PdfWord& word) {
+    const PdfWord* next = nullptr;
+    for (const PdfWord& other : words)
+        if (std::abs(other.top - word.top) < kHalfMm && other.left >= word.right - 0.05 &&
+            (!next || other.left < next->left))
+            next = &other;
+    return next;
+}
+
+bool alignedIn(double left, double right, double x, double width, tz::report::Alignment alignment) {
+    switch (alignment) {
+    case tz::report::Alignment::Left:
+        return std::abs(left - (kMargin + x)) < kHalfMm;
+    case tz::report::Alignment::Right:
+        return std::abs(right - (kMargin + x + width)) < kHalfMm;
+    case tz::report::Alignment::Centre:
+        return std::abs((left + right) / 2 - (kMargin + x + width / 2)) < kHalfMm;
+    }
+    return false;
+}
+
+} // namespace
+
+bool hasTextIn(const PdfDocument& pdf, int page, const QString& text, double x, double width, double y,
+               tz::report::Alignment alignment) {
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    const std::vector<PdfWord> words = pdf.onPage(page);
+    for (const PdfWord& first : words) {
+        if (first.text != parts.front() || first.top < kMargin + y - kHalfMm || first.top > kMargin + y + 2)
+            continue;
+        const PdfWord* last = &first;
+        for (qsizetype i = 1; last && i < parts.size(); ++i) {
+            last = nextOnLine(words, *last);
+            if (last && last->text != parts[i])
+                last = nullptr;
+        }
+        if (last && alignedIn(first.left, last->right, x, width, alignment))
+            return true;
+    }
+    return false;
+}
+
+void expectTextsIn(const PdfDocument& pdf, int page, const std::vector<TextIn>& texts) {
+    for (const TextIn& t : texts)
+        EXPECT_TRUE(hasTextIn(pdf, page, t.text, t.x, t.width, t.y, t.alignment))
+            << t.text.toStdString() << " in " << t.x << " + " << t.width << " at " << t.y << ", page "
+            << page;
+}
+
+QStringList wordsInside(const PdfDocument& pdf, int page, const QRectF& box) {
+    const QRectF onPaper = box.translated(kMargin, kMargin).adjusted(-0.05, -0.05, 0.05, 0.05);
+    QStringList inside;
+    for (const PdfWord& word : pdf.onPage(page))
+        if (onPaper.contains(QRectF(QPointF(word.left, word.top), QPointF(word.right, word.bottom))))
+            inside << word.text;
+    return inside;
+}
+
 QString wordAfter(const PdfDocument& pdf, int page, const QString& text) {
     const std::vector<PdfWord> words = pdf.onPage(page);
     const auto anchor =
         std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
     if (anchor == words.end())
         return {};
-    const PdfWord* next = nullptr;
-    for (const PdfWord& word : words)
-        if (std::abs(word.top - anchor->top) < kHalfMm && word.left >= anchor->right - 0.05 &&
-            (!next || word.left < next->left))
-            next = &word;
+    const PdfWord* next = nextOnLine(words, *anchor);
     return next ? next->text : QString();
 }
 

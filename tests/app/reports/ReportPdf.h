@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/report/Item.h"
 #include "tests/platform/report/PdfWords.h"
 
+#include <QRectF>
+#include <QStringList>
 #include <vector>
 
 namespace tz::report {
@@ -23,6 +26,25 @@ struct WordAt {
 
 // Every one of the words stands on the page as hasWordAt says.
 void expectWordsAt(const PdfDocument& pdf, int page, const std::vector<WordAt>& words);
+
+// Whether the words of `text` stand one after another on one line of the page whose top is just below y,
+// placed in the box from x of that width as the alignment says (within half a millimetre), in millimetres
+// from the left and top margins.
+bool hasTextIn(const PdfDocument& pdf, int page, const QString& text, double x, double width, double y,
+               tz::report::Alignment alignment);
+
+struct TextIn {
+    QString text;
+    double x;
+    double width;
+    double y;
+    tz::report::Alignment alignment;
+};
+
+void expectTextsIn(const PdfDocument& pdf, int page, const std::vector<TextIn>& texts);
+
+// The words of the page lying wholly inside the box, given in millimetres from the left and top margins.
+QStringList wordsInside(const PdfDocument& pdf, int page, const QRectF& box);
 
 // The next word to the right of the first `text` of the page on the same line; empty when there is none.
 QString wordAfter(const PdfDocument& pdf, int page, const QString& text);

@@ -185,6 +185,19 @@ TEST_F(MeniTest, ReviewCommandDisablesTheCreateButtonOnlyWhenTheSideTableExists)
     }
 }
 
+TEST_F(MeniTest, AVatRateWithoutItsMarkEndsTheBasicGoodsCommandBeforeTheWindowShows) {
+    tz::db::Table& rates = *StawkiVatTalerzan->TableStawkiVat;
+    rates.open();
+    rates.append();
+    rates.setFieldValue("OpisStawki", "bez oznaczenia");
+    rates.post();
+    Meni->SpeedButtonTowary->click();
+    EXPECT_FALSE(TowaryPodstawowe->isVisible());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
+    EXPECT_EQ(messages.messages()[0].text, "Invalid variant type conversion");
+}
+
 TEST_F(MeniTest, ExitClosesTheMainWindow) {
     Meni->show();
     Meni->SpeedButtonZamknijClick(Meni);

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "platform/db/ControlsSuspended.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Errors.h"
 
@@ -118,6 +119,20 @@ TEST_F(TableFixture, DataLinksHearTheTableAndCanStartAnEdit) {
     source.setAutoEdit(false);
     t->open();
     EXPECT_FALSE(link.edit());
+}
+
+TEST_F(TableFixture, SuspendedControlsResumeWhenTheWalkEndsWithAnError) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}});
+    EXPECT_THROW(
+        {
+            ControlsSuspended suspended(*t);
+            EXPECT_TRUE(t->controlsDisabled());
+            t->fieldByName("Brak");
+        },
+        EngineError);
+    EXPECT_FALSE(t->controlsDisabled());
 }
 
 TEST_F(TableFixture, FilterJudgesEveryRowAndAgainOnRefresh) {

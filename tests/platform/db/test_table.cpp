@@ -131,6 +131,21 @@ TEST_F(TableFixture, AlphaTextIsCutToTheFieldSize) {
     EXPECT_EQ(t->fieldByName("Opis").asString().size(), 5000);
 }
 
+TEST_F(TableFixture, AnEmptyTextLeavesATextFieldEmpty) {
+    createGoods();
+    auto t = openTable();
+    t->append();
+    t->fieldByName("Symbol").setValue("A");
+    t->fieldByName("Symbol").setValue("");
+    t->fieldByName("Opis").setValue("");
+    EXPECT_TRUE(t->fieldByName("Symbol").isNull());
+    t->post();
+    t->refresh();
+    EXPECT_TRUE(t->fieldByName("Symbol").isNull());
+    EXPECT_TRUE(t->fieldByName("Opis").isNull());
+    EXPECT_THROW((void)t->fieldValue("Symbol").toString(), VariantError);
+}
+
 TEST_F(TableFixture, AutoIncIsAssignedWhenTheRowIsStoredAndNeverReused) {
     createGoods();
     auto t = openTable();
@@ -181,6 +196,23 @@ TEST_F(TableFixture, RecordNumberAndCount) {
     EXPECT_EQ(t->recNo(), 3);
     t->setRecNo(2);
     EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
+}
+
+TEST_F(TableFixture, BeginningAndEndBothHoldOnlyOnAnEmptyTable) {
+    createGoods();
+    auto t = openTable();
+    EXPECT_TRUE(t->bof() && t->eof());
+    t->next();
+    EXPECT_TRUE(t->bof() && t->eof());
+    addRows(*t, {{1, "A", 1}});
+    t->first();
+    EXPECT_TRUE(t->bof());
+    t->next();
+    EXPECT_FALSE(t->bof());
+    EXPECT_TRUE(t->eof());
+    t->prior();
+    EXPECT_TRUE(t->bof());
+    EXPECT_FALSE(t->eof());
 }
 
 TEST_F(TableFixture, BookmarksReturnToTheirRow) {

@@ -98,6 +98,18 @@ TEST_F(DataControls, TypingIntoABoundEditPutsTheTableIntoEditAndAPostStoresTheTe
     EXPECT_EQ(edit->text(), "CHLEBEK");
 }
 
+TEST_F(DataControls, ABoundEditShowsTheBeginningOfAValueLongerThanItself) {
+    addRows({{"MLEKO", 1.0}, {"CHLEB PSZENNY 500 G", 2.5}});
+    auto* edit = new DataEdit(&form);
+    edit->setGeometry(0, 0, 60, 24);
+    edit->setDataSource(&source);
+    edit->setDataField("Symbol");
+    form.show();
+    table->next();
+    EXPECT_EQ(edit->text(), "CHLEB PSZENNY 500 G");
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 TEST_F(DataControls, TypingIntoABoundEditOnAnEmptyTableStartsANewRow) {
     auto* edit = new DataEdit(&form);
     edit->setDataSource(&source);
@@ -206,6 +218,22 @@ TEST_F(DataControls, DrawHookColourReachesTheCellAndTheSelectedCellDrawsWhite) {
     EXPECT_GT(pixelsOf(image, cell(1), QColor(255, 0, 0)), 20);
     EXPECT_EQ(pixelsOf(image, cell(1), QColor(0, 128, 0)), 0);
     EXPECT_GT(pixelsOf(image, cell(2), QColor(0, 128, 0)), 20);
+}
+
+TEST_F(DataControls, ColumnFontAndBackgroundReachTheCellsOfThatColumnOnly) {
+    addRows({{"A", 1}});
+    DataGrid* grid = showGrid();
+    QList<GridColumn> columns = grid->columns();
+    QFont bold = grid->font();
+    bold.setBold(true);
+    columns[1].font = bold;
+    columns[1].color = QColor(240, 240, 240);
+    grid->setColumns(columns);
+    const QModelIndex plain = grid->model()->index(0, 0), marked = grid->model()->index(0, 1);
+    EXPECT_FALSE(plain.data(Qt::FontRole).isValid());
+    EXPECT_FALSE(plain.data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(marked.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(marked.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(240, 240, 240));
 }
 
 TEST_F(DataControls, NavigatorButtonsActAndCarryTheirHints) {

@@ -73,18 +73,18 @@ TEST(ReportFonts, BandFontChangeReachesItemsThatTakeTheirParentsFont) {
     auto rows = list::makeRows(1);
     auto report = list::makeReport(*rows);
     report->item("fieldFaktura").setFont({"Arial", 10, true});
-    FontSpec& font = report->band("detail").font();
+    ReportFont& font = report->band("detail").font();
     font.name = "Small Fonts";
     font.size = 5;
 
     const PreparedPage page = report->prepare().pages[0];
     const PageOp* symbol = findText(page, "S1");
     ASSERT_NE(symbol, nullptr);
-    EXPECT_EQ(symbol->font, (FontSpec{"Small Fonts", 5}));
+    EXPECT_EQ(symbol->font, (ReportFont{"Small Fonts", 5}));
     const PageOp* own = findText(page, "False");
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->font, (FontSpec{"Arial", 10, true}));
-    EXPECT_EQ(findText(page, "Dostawcy Firmy")->font, (FontSpec{"Times New Roman", 14, true}));
+    EXPECT_EQ(own->font, (ReportFont{"Arial", 10, true}));
+    EXPECT_EQ(findText(page, "Dostawcy Firmy")->font, (ReportFont{"Times New Roman", 14, true}));
 }
 
 TEST(ReportItems, DisabledItemPrintsNothingAndLeavesItsSpaceBlank) {

@@ -6,16 +6,16 @@
 namespace tz::report {
 
 // A font as a layout names it ("Times New Roman"); drawn with the installed look-alike of that face.
-struct FontSpec {
+struct ReportFont {
     QString name;
     double size = 10;
     bool bold = false;
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const ReportFont&) const = default;
 };
 
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const ReportFont& wanted);
 
 } // namespace tz::report

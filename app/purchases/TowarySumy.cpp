@@ -1,0 +1,171 @@
+// The review window's supplier mode, supplier grid and the totals stored per supplier.
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/TowaryTalz.h"
+#include "app/registers/ZaokraglijDoGroszy.h"
+#include "platform/forms/Colors.h"
+#include "platform/os/NumberFormat.h"
+
+namespace {
+
+enum Mode { WybranyDostawca, WszyscyDostawcy };
+
+tz::db::Table& purchases() {
+    return *ModulDanych1->TableTowary;
+}
+
+tz::db::Table& suppliers() {
+    return *ModulDanych1->TableDostawcy;
+}
+
+} // namespace
+
+void TTowary::linkPurchasesToSupplier() {
+    purchases().setMasterSource(ModulDanych1->DataSourceDostawcy);
+    purchases().setMasterFields(QStringLiteral("Numer"));
+    purchases().setIndexName(QStringLiteral("NumerDostawcyInd"));
+}
+
+// Adds up the view; the purchase cursor is left at its end. Each sum goes to the grosz once.
+void TTowary::sumView(double& netto, double& vat, double& brutto) {
+    tz::db::Table& lines = purchases();
+    netto = vat = brutto = 0;
+    lines.disableControls();
+    lines.first();
+    while (!lines.eof()) {
+        netto += lines.fieldByName("WartoscNetto").asFloat();
+        vat += lines.fieldByName("WartoscVat").asFloat();
+        brutto += lines.fieldByName("WartoscBrutto").asFloat();
+        lines.next();
+    }
+    lines.enableControls();
+    ZaokraglijDoGroszy(netto);
+    ZaokraglijDoGroszy(vat);
+    ZaokraglijDoGroszy(brutto);
+}
+
+void TTowary::showSums(double netto, double vat, double brutto) {
+    EditSumaNetto->setText(tz::os::formatNumber(netto, 8, 2));
+    EditSumaVat->setText(tz::os::formatNumber(vat, 8, 2));
+    EditSumaBrutto->setText(tz::os::formatNumber(brutto, 8, 2));
+}
+
+// In supplier mode the view holds only the current supplier's lines, so the sums belong to the
+// current supplier row. An empty supplier table has no row to store them in.
+void TTowary::sumAndStoreCurrentSupplier() {
+    double netto, vat, brutto;
+    sumView(netto, vat, brutto);
+    tz::db::Table& s = suppliers();
+    if (!s.isEmpty()) {
+        s.edit();
+        s.setFieldValue("WartoscNettoSuma", netto);
+        s.setFieldValue("WartoscVatSuma", vat);
+        s.setFieldValue("WartoscBruttoSuma", brutto);
+        s.post();
+    }
+    showSums(netto, vat, brutto);
+}
+
+void TTowary::SumujWybranegoDostawce() {
+    if (mode() == WybranyDostawca)
+        sumAndStoreCurrentSupplier();
+}
+
+void TTowary::SumujWszystkichDostawcow() {
+    tz::db::Table& s = suppliers();
+    if (mode() == WybranyDostawca) {
+        s.first();
+        while (!s.eof()) {
+            sumAndStoreCurrentSupplier();
+            s.next();
+        }
+    }
+    s.first();
+}
+
+void TTowary::SumujWszystkieTowary() {
+    if (purchases().masterSource() || !purchases().masterFields().isEmpty())
+        return;
+    double netto, vat, brutto;
+    sumView(netto, vat, brutto);
+    showSums(netto, vat, brutto);
+}
+
+void TTowary::RadioGroupDlaDostawcowClick(QObject*) {
+    if (mode() == WybranyDostawca) {
+        linkPurchasesToSupplier();
+        DBGrid2->setEnabled(true);
+        colourSupplierColumns(tz::forms::color(tz::forms::NamedColor::ButtonFace));
+        LabelPodsumowanie->setText(QStringLiteral("PODSUMOWANIE DLA WYBRANEGO DOSTAWCY"));
+        SumujWybranegoDostawce();
+    } else if (mode() == WszyscyDostawcy) {
+        purchases().setMasterSource(nullptr);
+        purchases().setMasterFields(QString());
+        purchases().setIndexName(QStringLiteral("SymbolInd"));
+        colourSupplierColumns(tz::forms::color(tz::forms::NamedColor::DarkShadow3D));
+        LabelPodsumowanie->setText(QStringLiteral("PODSUMOWANIE DLA WSZYSTKICH DOSTAWCÓW"));
+        SumujWszystkieTowary();
+    }
+    showPeriodDone();
+}
+
+void TTowary::BitBtnSzukajClick(QObject*) {
+    suppliers().locate(QStringLiteral("Symbol"), tz::db::Value(EditSzukajDostawcyTowarow->text()),
+                       tz::db::PartialKey);
+    SumujWybranegoDostawce();
+}
+
+void TTowary::OdswierzanieTablicyDostawcowClick(QObject* Sender) {
+    SumujWszystkichDostawcow();
+    Calendar1Change(Sender);
+    purchases().setFiltered(false);
+    purchases().setFiltered(true);
+    suppliers().refresh();
+    purchases().refresh();
+    DBGrid2->viewport()->update();
+    SumujWybranegoDostawce();
+}
+
+void TTowary::DBGrid2DblClick(QObject* Sender) {
+    Calendar1Change(Sender);
+    SumujWybranegoDostawce();
+    purchases().setMasterFields(QString());
+    purchases().setIndexName(QString());
+    purchases().setMasterSource(nullptr);
+    linkPurchasesToSupplier();
+    showRecordCount();
+}
+
+void TTowary::DBGrid2KeyDown(QObject*, int&, Qt::KeyboardModifiers) {
+    SumujWybranegoDostawce();
+    showRecordCount();
+}
+
+void TTowary::DBGrid2KeyPress(QObject*, QChar&) {
+    SumujWybranegoDostawce();
+    showRecordCount();
+}
+
+void TTowary::DBGrid2KeyUp(QObject*, int&, Qt::KeyboardModifiers) {
+    SumujWybranegoDostawce();
+    showRecordCount();
+}
+
+void TTowary::DBGrid2ColExit(QObject*) {
+    SumujWybranegoDostawce();
+    showRecordCount();
+}
+
+void TTowary::BitBtnZamknijClick(QObject*) {
+    for (tz::db::Table* table : {ModulDanych1->TableDostawcy, ModulDanych1->TableTowary,
+                                 ModulDanych1->TableGrupyTowarow, ModulDanych1->TableWlasciciel})
+        if (table->active())
+            table->close();
+    tz::db::Table& parameters = *ModulDanych1->TableParametry;
+    if (!parameters.active())
+        parameters.open();
+    if (parameters.fieldByName("Par1").asBoolean() && TableTowaryRaport->active())
+        TableTowaryRaport->close();
+    if (parameters.active())
+        parameters.close();
+    close();
+}

@@ -1,0 +1,46 @@
+#include "app/registers/RegisterGridWindow.h"
+
+#include "platform/forms/Colors.h"
+#include "platform/forms/Fonts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+void layOutRegisterGridWindow(QWidget& window, tz::forms::DataNavigator& navigator, tz::forms::DataGrid& grid,
+                              tz::forms::Button& exit) {
+    fillWidth(grid);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(&navigator, 0, Qt::AlignLeft);
+    layout->addWidget(&grid, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(&exit);
+    layout->addLayout(buttons);
+}
+
+void showEditingButtonsOnly(tz::forms::DataNavigator& navigator) {
+    using tz::forms::NavigateButton;
+    navigator.setVisibleButtons({NavigateButton::Insert, NavigateButton::Delete, NavigateButton::Edit,
+                                 NavigateButton::Post, NavigateButton::Cancel});
+    navigator.setHints({QString(), QString(), QString(), QString(), QStringLiteral("Dodaj"),
+                        QStringLiteral("Usuń"), QStringLiteral("Edytuj"), QStringLiteral("Zapisz"),
+                        QStringLiteral("Anuluj")});
+}
+
+tz::forms::GridColumn maroonTitledColumn(const QString& field, const QString& title, int width) {
+    tz::forms::GridColumn column(field, title, width);
+    column.titleColor = tz::forms::color(tz::forms::NamedColor::Maroon);
+    QFont bold = registerWindowFont();
+    bold.setBold(true);
+    column.titleFont = bold;
+    return column;
+}
+
+QFont registerWindowFont() {
+    return tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+void fillWidth(tz::forms::DataGrid& grid) {
+    grid.horizontalHeader()->setStretchLastSection(true);
+}

@@ -1,0 +1,81 @@
+#include "tests/app/purchases/TowaryFixture.h"
+
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/TowaryTalz.h"
+#include "app/shell/MeniTalz.h"
+#include "platform/os/Clock.h"
+#include "platform/os/DayNumber.h"
+#include "tests/app/support/ModalWindows.h"
+
+double dayNumber(const QDate& day) {
+    return tz::os::toDayNumber(day);
+}
+
+void TowaryFixture::SetUp() {
+    tz::os::setToday(QDate(2025, 1, 15));
+    ProgramFixture::SetUp();
+}
+
+void TowaryFixture::TearDown() {
+    ProgramFixture::TearDown();
+    tz::os::setToday(QDate());
+}
+
+int TowaryFixture::addSupplier(const QString& symbol) {
+    tz::db::Table& s = *ModulDanych1->TableDostawcy;
+    s.open();
+    s.append();
+    s.setFieldValue("Symbol", symbol);
+    s.post();
+    return s.fieldByName("Numer").asInteger();
+}
+
+void TowaryFixture::addPurchase(int supplier, const QDate& day, double netto, double vat, double brutto,
+                                const QString& symbol) {
+    tz::db::Table store;
+    store.setDatabaseName(kDatabaseName);
+    store.setTableName(QStringLiteral("Towary.DB"));
+    store.open();
+    store.append();
+    store.setFieldValue("NumerDostawcy", supplier);
+    store.setFieldValue("Symbol", symbol);
+    if (day.isValid())
+        store.setFieldValue("DataZakupu", tz::db::Value::date(day));
+    store.setFieldValue("WartoscNetto", netto);
+    store.setFieldValue("WartoscVat", vat);
+    store.setFieldValue("WartoscBrutto", brutto);
+    store.post();
+    store.close();
+}
+
+void TowaryFixture::inReview(const std::function<void()>& inside) {
+    bool shown = false;
+    whenModalShown([&](QWidget* window) {
+        shown = window == Towary;
+        inside();
+    });
+    Meni->SpeedButtonTowaryDostawcyClick(Meni);
+    ASSERT_TRUE(shown);
+}
+
+void TowaryFixture::pickKind(int kind) {
+    Towary->ComboBoxWybierzOkres->setItemIndex(kind);
+    Towary->ComboBoxWybierzOkres->onClick(Towary->ComboBoxWybierzOkres);
+    Towary->ComboBoxWybierzOkres->onChange(Towary->ComboBoxWybierzOkres);
+}
+
+QList<double> TowaryFixture::storedTotals(int supplier) const {
+    tz::db::Table reader;
+    reader.setDatabaseName(kDatabaseName);
+    reader.setTableName(QStringLiteral("Dostawcy.db"));
+    reader.open();
+    EXPECT_TRUE(reader.locate(QStringLiteral("Numer"), supplier));
+    QList<double> totals;
+    for (const char* f : {"WartoscNettoSuma", "WartoscVatSuma", "WartoscBruttoSuma"})
+        totals << (reader.fieldValue(f).isNull() ? -1 : reader.fieldValue(f).toDouble());
+    return totals;
+}
+
+int TowaryFixture::viewCount() const {
+    return ModulDanych1->TableTowary->recordCount();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tests/app/support/ProgramFixture.h"
+
+#include <QDate>
+#include <functional>
+
+// The program started with a fixed today; rows are added to the shared tables directly, and the
+// review window is used as the main window's command shows it.
+class TowaryFixture : public ProgramFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Appends a supplier and returns its Numer.
+    int addSupplier(const QString& symbol);
+    // Appends a purchase line of that supplier; an invalid day leaves the date empty.
+    void addPurchase(int supplier, const QDate& day, double netto, double vat = 0, double brutto = 0,
+                     const QString& symbol = QStringLiteral("TOWAR"));
+    // Runs `inside` while the review window is shown modally by the main window's command.
+    void inReview(const std::function<void()>& inside);
+    // Picks a period kind in the list as the user does.
+    void pickKind(int kind);
+    // Stored totals of a supplier, read without moving the shared supplier cursor.
+    QList<double> storedTotals(int supplier) const;
+    // Lines the purchase table shows.
+    int viewCount() const;
+};
+
+double dayNumber(const QDate& day);

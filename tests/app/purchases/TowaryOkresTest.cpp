@@ -1,0 +1,261 @@
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/TowaryTalz.h"
+#include "platform/forms/Colors.h"
+#include "platform/os/Clock.h"
+#include "platform/os/DateFormat.h"
+#include "platform/os/NumberFormat.h"
+#include "tests/app/purchases/TowaryFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using TowaryOkresTest = TowaryFixture;
+
+enum Kind { Dzien, Dzis, Wczoraj, Mc, PoprzMc, Kw, PoprzKw, Rok, PoprzRok, WybranyMc, WybranyOkres, Caly };
+
+QDate bound(double dayNumber) {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(dayNumber));
+}
+
+TEST_F(TowaryOkresTest, EachKindSetsItsBoundsFromToday) {
+    const struct {
+        QDate today;
+        int kind;
+        QDate from, to;
+    } cases[] = {
+        {{2025, 1, 15}, Dzis, {2025, 1, 15}, {2025, 1, 15}},
+        {{2025, 1, 15}, Wczoraj, {2025, 1, 14}, {2025, 1, 14}},
+        {{2025, 1, 1}, Wczoraj, {2024, 12, 31}, {2024, 12, 31}},
+        {{2024, 3, 1}, Wczoraj, {2024, 2, 29}, {2024, 2, 29}},
+        {{2025, 1, 15}, Mc, {2025, 1, 1}, {2025, 1, 31}},
+        {{2096, 2, 10}, Mc, {2096, 2, 1}, {2096, 2, 29}},
+        {{2100, 2, 10}, Mc, {2100, 2, 1}, {2100, 2, 28}},
+        {{2025, 4, 30}, Mc, {2025, 4, 1}, {2025, 4, 30}},
+        {{2025, 1, 15}, PoprzMc, {2024, 12, 1}, {2024, 12, 31}},
+        {{2004, 3, 5}, PoprzMc, {2004, 2, 1}, {2004, 2, 29}},
+        {{2024, 3, 31}, PoprzMc, {2024, 2, 1}, {2024, 2, 29}},
+        {{2025, 3, 1}, PoprzMc, {2025, 2, 1}, {2025, 2, 28}},
+        {{2025, 7, 31}, PoprzMc, {2025, 6, 1}, {2025, 6, 30}},
+        {{2025, 1, 15}, Kw, {2025, 1, 1}, {2025, 3, 31}},
+        {{2025, 3, 31}, Kw, {2025, 1, 1}, {2025, 3, 31}},
+        {{2025, 4, 1}, Kw, {2025, 4, 1}, {2025, 6, 30}},
+        {{2025, 9, 30}, Kw, {2025, 7, 1}, {2025, 9, 30}},
+        {{2025, 12, 31}, Kw, {2025, 10, 1}, {2025, 12, 31}},
+        {{2025, 1, 15}, PoprzKw, {2024, 10, 1}, {2024, 12, 31}},
+        {{2025, 3, 31}, PoprzKw, {2024, 10, 1}, {2024, 12, 31}},
+        {{2025, 4, 1}, PoprzKw, {2025, 1, 1}, {2025, 3, 31}},
+        {{2025, 9, 30}, PoprzKw, {2025, 4, 1}, {2025, 6, 30}},
+        {{2025, 11, 11}, PoprzKw, {2025, 7, 1}, {2025, 9, 30}},
+        {{2025, 1, 15}, Rok, {2025, 1, 1}, {2025, 12, 31}},
+        {{2025, 1, 15}, PoprzRok, {2024, 1, 1}, {2024, 12, 31}},
+    };
+    inReview([&] {
+        for (const auto& c : cases) {
+            tz::os::setToday(c.today);
+            pickKind(c.kind);
+            EXPECT_EQ(bound(DataOkresuOd), c.from) << c.kind << " on " << c.today.toString().toStdString();
+            EXPECT_EQ(bound(DataOkresuDo), c.to) << c.kind << " on " << c.today.toString().toStdString();
+        }
+    });
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
+TEST_F(TowaryOkresTest, CalendarRangeAndChosenKindsTakeTheirBoundsElsewhere) {
+    inReview([&] {
+        Towary->Calendar1->setDate(QDate(2025, 1, 3));
+        pickKind(Dzien);
+        EXPECT_EQ(bound(DataOkresuOd), QDate(2025, 1, 3));
+        EXPECT_EQ(bound(DataOkresuDo), QDate(2025, 1, 3));
+
+        Towary->DateTimePickerDataPocz->setDate(QDate(2010, 3, 5));
+        Towary->DateTimePickerDataKon->setDate(QDate(2010, 4, 12));
+        pickKind(WybranyOkres);
+        EXPECT_EQ(bound(DataOkresuOd), QDate(2010, 3, 5));
+        EXPECT_EQ(bound(DataOkresuDo), QDate(2010, 4, 12));
+
+        for (int kind : {WybranyMc, Caly}) {
+            pickKind(kind);
+            EXPECT_EQ(bound(DataOkresuOd), QDate(2010, 3, 5)) << kind;
+            EXPECT_EQ(bound(DataOkresuDo), QDate(2010, 4, 12)) << kind;
+        }
+    });
+}
+
+TEST_F(TowaryOkresTest, EachKindShowsItsInputAndSetsTheFilterSwitch) {
+    const QColor window = tz::forms::color(tz::forms::NamedColor::Window);
+    const QColor dark = tz::forms::color(tz::forms::NamedColor::DarkShadow3D);
+    inReview([&] {
+        Towary->KopiowanieRekordow->show();
+        for (int kind = Dzien; kind <= Caly; ++kind) {
+            pickKind(kind);
+            EXPECT_EQ(Towary->ComboBoxMiesiace->isVisible(), kind == WybranyMc) << kind;
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     Towary->DateTimePickerDataPocz, Towary->DateTimePickerDataKon, Towary->LabelDataPocz,
+                     Towary->LabelDataKon, Towary->LabelZnak})
+                EXPECT_EQ(w->isVisible(), kind == WybranyOkres) << kind;
+            EXPECT_EQ(Towary->Calendar1->isEnabled(), kind == Dzien) << kind;
+            EXPECT_EQ(Towary->Calendar1->palette().color(QPalette::Base), kind == Dzien ? window : dark)
+                << kind;
+            EXPECT_EQ(ModulDanych1->TableTowary->filtered(), kind != Caly) << kind;
+            EXPECT_TRUE(Towary->LabelLiczbaRekorow->isVisible()) << kind;
+            EXPECT_FALSE(Towary->KopiowanieRekordow->isVisible()) << kind;
+        }
+    });
+}
+
+class TowaryWidokTest : public TowaryFixture {
+protected:
+    void SetUp() override {
+        TowaryFixture::SetUp();
+        a = addSupplier(QStringLiteral("ALFA"));
+        b = addSupplier(QStringLiteral("BETA"));
+        addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
+        addPurchase(a, {2025, 1, 14}, 2, 0.2, 2.2);
+        addPurchase(a, {2024, 12, 20}, 4, 0.4, 4.4);
+        addPurchase(a, QDate(), 8, 0.8, 8.8);
+        addPurchase(b, {2025, 1, 15}, 16, 1.6, 17.6);
+        ModulDanych1->TableDostawcy->first();
+    }
+
+    QString count() const { return Towary->LabelLiczbaRekorow->text(); }
+    QString shown(double v) const { return tz::os::formatNumber(v, 8, 2); }
+    QStringList boxes() const {
+        return {Towary->EditSumaNetto->text(), Towary->EditSumaVat->text(), Towary->EditSumaBrutto->text()};
+    }
+
+    int a = 0, b = 0;
+};
+
+TEST_F(TowaryWidokTest, TheViewAndTheSupplierTotalsFollowThePeriod) {
+    inReview([&] {
+        // Opening applies nothing: day zero after start-up matches no line.
+        EXPECT_EQ(viewCount(), 0);
+        EXPECT_EQ(Towary->ComboBoxWybierzOkres->text(), "Dzień wskazany przez kalendarz");
+        EXPECT_EQ(storedTotals(a), (QList<double>{-1, -1, -1})) << "opening sums nothing";
+
+        const struct {
+            int kind;
+            int lines;
+            double netto, vat, brutto;
+        } cases[] = {{Dzis, 1, 1, 0.1, 1.1},  {Wczoraj, 1, 2, 0.2, 2.2}, {PoprzMc, 1, 4, 0.4, 4.4},
+                     {Rok, 2, 3, 0.3, 3.3},   {Kw, 2, 3, 0.3, 3.3},      {PoprzRok, 1, 4, 0.4, 4.4},
+                     {Caly, 4, 15, 1.5, 16.5}};
+        for (const auto& c : cases) {
+            pickKind(c.kind);
+            EXPECT_EQ(viewCount(), c.lines) << c.kind;
+            EXPECT_EQ(count(), QStringLiteral("Liczba zapisów: %1").arg(c.lines)) << c.kind;
+            EXPECT_EQ(storedTotals(a), (QList<double>{c.netto, c.vat, c.brutto})) << c.kind;
+            EXPECT_EQ(boxes(), (QStringList{shown(c.netto), shown(c.vat), shown(c.brutto)})) << c.kind;
+        }
+        EXPECT_EQ(storedTotals(b), (QList<double>{-1, -1, -1})) << "another supplier is not summed";
+    });
+}
+
+TEST_F(TowaryWidokTest, PickingTheCalendarKindRefreshesTheViewButNotTheTotals) {
+    inReview([&] {
+        pickKind(Caly);
+        Towary->Calendar1->setEnabled(true);
+        Towary->Calendar1->setDate(QDate(2025, 1, 14));
+        pickKind(Dzien);
+        EXPECT_EQ(viewCount(), 1);
+        EXPECT_EQ(boxes(), (QStringList{shown(15), shown(1.5), shown(16.5)}));
+        EXPECT_EQ(storedTotals(a), (QList<double>{15, 1.5, 16.5}));
+
+        // A day picked in the calendar sums again.
+        Towary->Calendar1->setDate(QDate(2025, 1, 15));
+        EXPECT_EQ(viewCount(), 1);
+        EXPECT_EQ(storedTotals(a), (QList<double>{1, 0.1, 1.1}));
+        EXPECT_EQ(Towary->LabelM_c_Rok->text(), tz::os::formatDate("d mmmm, yyyy", QDate(2025, 1, 15)));
+        EXPECT_EQ(Towary->Dzien->text(), tz::os::formatDate("dddd", QDate(2025, 1, 15)));
+    });
+}
+
+TEST_F(TowaryWidokTest, ChosenMonthMeansTodaysYearAndKeepsTheBoundsUntilPicked) {
+    inReview([&] {
+        pickKind(PoprzMc);
+        pickKind(WybranyMc);
+        EXPECT_EQ(viewCount(), 1) << "the previous kind's view stays";
+        EXPECT_EQ(bound(DataOkresuOd), QDate(2024, 12, 1));
+
+        const struct {
+            QDate today;
+            const char* text;
+            QDate from, to;
+        } cases[] = {
+            {{2025, 1, 15}, "grudzień", {2025, 12, 1}, {2025, 12, 31}},
+            {{2024, 6, 15}, "luty", {2024, 2, 1}, {2024, 2, 29}},
+            {{2025, 6, 15}, "luty", {2025, 2, 1}, {2025, 2, 28}},
+            {{2025, 6, 15}, "kwiecień ", {2025, 4, 1}, {2025, 4, 30}},
+            {{2025, 6, 15}, "kwiecień", {2025, 6, 1}, {2025, 6, 15}},
+            {{2025, 6, 15}, "lip", {2025, 6, 1}, {2025, 6, 15}},
+        };
+        for (const auto& c : cases) {
+            tz::os::setToday(c.today);
+            Towary->ComboBoxMiesiace->setText(QString::fromUtf8(c.text));
+            Towary->ComboBoxMiesiace->onChange(Towary->ComboBoxMiesiace);
+            EXPECT_EQ(bound(DataOkresuOd), c.from) << c.text;
+            EXPECT_EQ(bound(DataOkresuDo), c.to) << c.text;
+            EXPECT_TRUE(ModulDanych1->TableTowary->filtered());
+        }
+        tz::os::setToday(QDate(2025, 1, 15));
+        Towary->ComboBoxMiesiace->setText(QStringLiteral("grudzień"));
+        Towary->ComboBoxMiesiace->onChange(Towary->ComboBoxMiesiace);
+        EXPECT_EQ(viewCount(), 0) << "December of this year holds no purchase yet";
+        EXPECT_EQ(boxes(), (QStringList{shown(0), shown(0), shown(0)}));
+    });
+}
+
+TEST_F(TowaryWidokTest, RangeFromThePickersAndAStartAfterTheEnd) {
+    inReview([&] {
+        pickKind(WybranyOkres);
+        Towary->DateTimePickerDataPocz->setDate(QDate(2024, 12, 1));
+        Towary->DateTimePickerDataKon->setDate(QDate(2025, 1, 14));
+        Towary->DateTimePickerDataKon->onChange(Towary->DateTimePickerDataKon);
+        EXPECT_EQ(viewCount(), 2);
+        EXPECT_EQ(storedTotals(a), (QList<double>{6, 0.6, 6.6}));
+
+        Towary->DateTimePickerDataPocz->setDate(QDate(2025, 1, 15));
+        Towary->DateTimePickerDataPocz->onChange(Towary->DateTimePickerDataPocz);
+        EXPECT_EQ(bound(DataOkresuOd), QDate(2025, 1, 15));
+        EXPECT_EQ(bound(DataOkresuDo), QDate(2025, 1, 14));
+        EXPECT_EQ(viewCount(), 0);
+        EXPECT_EQ(storedTotals(a), (QList<double>{0, 0, 0}));
+    });
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
+TEST_F(TowaryWidokTest, TypedPeriodTextAppliesNothingAndLetsEveryLineThroughAtTheNextRefresh) {
+    inReview([&] {
+        pickKind(Dzis);
+        const double from = DataOkresuOd;
+        QTest::keyClicks(Towary->ComboBoxWybierzOkres->lineEdit(), QStringLiteral("x"));
+        EXPECT_EQ(Towary->RodzajOkresu(), -1);
+        EXPECT_EQ(DataOkresuOd, from);
+        EXPECT_TRUE(ModulDanych1->TableTowary->filtered());
+        EXPECT_EQ(count(), "Liczba zapisów: 1");
+        ModulDanych1->TableTowary->refresh();
+        EXPECT_EQ(viewCount(), 4);
+    });
+}
+
+TEST_F(TowaryWidokTest, MonthButtonsMoveTheCalendarButKeepTheBoundsOfOtherKinds) {
+    inReview([&] {
+        Towary->Calendar1->setDate(QDate(2024, 3, 31));
+        QTest::mouseClick(Towary->PoprzedniMc, Qt::LeftButton);
+        EXPECT_EQ(Towary->Calendar1->date(), QDate(2024, 2, 29));
+        EXPECT_EQ(bound(DataOkresuOd), QDate(2024, 2, 29)) << "in the calendar kind the day is the period";
+        EXPECT_EQ(Towary->LabelM_c_Rok->text(), tz::os::formatDate("d mmmm, yyyy", QDate(2024, 2, 29)));
+
+        pickKind(Mc);
+        Towary->Calendar1->setDate(QDate(2025, 1, 31));
+        QTest::mouseClick(Towary->NastepnyMc, Qt::LeftButton);
+        EXPECT_EQ(Towary->Calendar1->date(), QDate(2025, 2, 28));
+        EXPECT_EQ(Towary->Dzien->text(), tz::os::formatDate("dddd", QDate(2025, 2, 28)));
+        EXPECT_EQ(bound(DataOkresuOd), QDate(2025, 1, 1));
+        EXPECT_EQ(bound(DataOkresuDo), QDate(2025, 1, 31));
+    });
+}
+
+} // namespace
