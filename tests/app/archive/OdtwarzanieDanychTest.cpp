@@ -5,6 +5,7 @@
 #include "tests/app/archive/ArchiveFixture.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -147,6 +148,23 @@ TEST_F(OdtwarzanieDanychTest, EmptyDriveAsksForTheDisketteUntilTheAnswerIsNo) {
     }
     EXPECT_EQ(readFile(dataPath("notatka.txt")), "po kopii");
     expectIdle();
+}
+
+TEST_F(OdtwarzanieDanychTest, EnterInAListStartsNothing) {
+    OdtwarzanieDanych->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(OdtwarzanieDanych));
+    OdtwarzanieDanych->Odtworz->setFocus(); // the button last used
+    ASSERT_TRUE(OdtwarzanieDanych->Odtworz->hasFocus());
+    for (QWidget* list :
+         std::initializer_list<QWidget*>{OdtwarzanieDanych->PlikiArchiwum, OdtwarzanieDanych->Pliki,
+                                         OdtwarzanieDanych->KatalogDlaArchiwum}) {
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_TRUE(OdtwarzanieDanych->isVisible());
+    OdtwarzanieDanych->hide();
 }
 
 TEST_F(OdtwarzanieDanychTest, AFileNameThatLeavesTheDataFolderIsNotRestored) {
