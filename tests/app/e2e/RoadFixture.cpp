@@ -12,12 +12,12 @@
 #include "app/shell/StartProgramu.h"
 #include "platform/os/Clock.h"
 #include "platform/os/RegionalLocale.h"
+#include "tests/app/e2e/DataFileReader.h"
 #include "tests/app/e2e/UserGestures.h"
 #include "tests/app/support/ModalWindows.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <sqlite3.h>
 
 using tz::forms::NavigateButton;
 
@@ -216,71 +216,10 @@ void RoadFixture::reviewPurchases() {
     });
 }
 
-namespace {
-
-// A read-only connection of its own to one data file.
-class DataFile {
-public:
-    explicit DataFile(const QString& path) {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK)
-            ADD_FAILURE() << "cannot open " << path.toStdString() << ": " << sqlite3_errmsg(db_);
-    }
-    ~DataFile() { sqlite3_close(db_); }
-    DataFile(const DataFile&) = delete;
-    DataFile& operator=(const DataFile&) = delete;
-
-    QList<QVariantMap> query(const QString& sql) const {
-        QList<QVariantMap> rows;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sql.toStdString() << ": " << sqlite3_errmsg(db_);
-            return rows;
-        }
-        int step;
-        while ((step = sqlite3_step(st)) == SQLITE_ROW) {
-            QVariantMap row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row.insert(QString::fromUtf8(sqlite3_column_name(st, c)), value(st, c));
-            rows << row;
-        }
-        if (step != SQLITE_DONE)
-            ADD_FAILURE() << sql.toStdString() << ": " << sqlite3_errmsg(db_);
-        sqlite3_finalize(st);
-        return rows;
-    }
-
-private:
-    static QVariant value(sqlite3_stmt* st, int column) {
-        switch (sqlite3_column_type(st, column)) {
-        case SQLITE_INTEGER:
-            return QVariant::fromValue(sqlite3_column_int64(st, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(st, column);
-        case SQLITE_TEXT:
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
-                                     sqlite3_column_bytes(st, column));
-        default:
-            return QVariant();
-        }
-    }
-
-    sqlite3* db_ = nullptr;
-};
-
-} // namespace
-
 QList<QVariantMap> RoadFixture::storedRows(const QString& fileName) const {
-    // Each file holds one table named as the file without its extension.
-    const QString table = fileName.section(u'.', 0, 0);
-    return DataFile(dataPath(fileName)).query(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+    return readStoredRows(dataPath(fileName));
 }
 
 QString RoadFixture::integrityOf(const QString& fileName) const {
-    const QList<QVariantMap> answer =
-        DataFile(dataPath(fileName)).query(QStringLiteral("PRAGMA integrity_check"));
-    QStringList lines;
-    for (const QVariantMap& row : answer)
-        lines << row.value(QStringLiteral("integrity_check")).toString();
-    return lines.join(u'\n');
+    return checkIntegrity(dataPath(fileName));
 }
