@@ -125,6 +125,7 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
     DataSourceTowaryRaport->setDataSet(TableTowaryRaport);
 
     bindHandlers();
+    bindSideTableAndPrint();
     installEventFilter(new JudgePurchasesWhenShown(this));
     resize(908, 783);
 }
