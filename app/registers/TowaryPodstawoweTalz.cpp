@@ -7,9 +7,9 @@
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TitleIndex.h"
+#include "app/registers/VatRate.h"
 #include "app/registers/WindowParts.h"
 #include "app/reports/TowaryPodstawoweWgGrup_Druk.h"
-#include "app/shell/CzyTylkoCyfry.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Messages.h"
@@ -368,25 +368,9 @@ void TTowaryPodstawowe::DBGrid1DrawColumnCell(tz::forms::DrawCellArgs& Cell) {
     paintByPrice(Cell);
 }
 
-namespace {
-
-// The rate of a VAT mark: its digits as a percentage, 0 for marks such as "zw"; rounded to the grosz.
-double vatRate(const Value& mark) {
-    if (mark.isNull())
-        return 0;
-    const QString text = mark.toString();
-    bool digits = false;
-    CzyTylkoCyfry(text, digits);
-    double rate = digits ? static_cast<double>(static_cast<long double>(text.toDouble()) * 0.01L) : 0.0;
-    ZaokraglijDoGroszy(rate);
-    return rate;
-}
-
-} // namespace
-
 void PrzeliczCeneBrutto() {
     Table& table = goods();
-    const double rate = vatRate(table.fieldValue("VatTyp"));
+    const double rate = vatRateOfMark(table.fieldValue("VatTyp"));
     const Value net = table.fieldValue("CenaNetto");
     if (net.isNull())
         return;

@@ -17,6 +17,8 @@
 #include "app/shell/UzupelnijListeZTabeli.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
+#include "platform/os/Clock.h"
+#include "platform/os/DayNumber.h"
 #include "platform/os/FileSearch.h"
 
 #include <QVBoxLayout>
@@ -40,6 +42,14 @@ void linkPurchasesToSuppliers(const QString& indexName) {
     purchases.setMasterSource(ModulDanych1->DataSourceDostawcy);
     purchases.setMasterFields(QStringLiteral("Numer"));
     purchases.setIndexName(indexName);
+}
+
+// The unit list first, then the VAT list, each from its table as the parameters row says.
+void refillUnitAndVatLists(QComboBox* units, QComboBox* vatMarks) {
+    UzupelnijListeZTabeli(units, JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
+                          QStringLiteral("CzyscJednostkiMiar"));
+    UzupelnijListeZTabeli(vatMarks, StawkiVatTalerzan->TableStawkiVat, QStringLiteral("VatOznaczenie"),
+                          QStringLiteral("CzyscStawkiVat"));
 }
 
 void setParametersFlag(bool sideTableExists) {
@@ -167,11 +177,7 @@ void TMeni::SpeedButtonTowaryClick(QObject*) {
                 ModulDanych1->TableParametry, StawkiVatTalerzan->TableStawkiVat,
                 JednostkiMiarTalerzan->TableJednostkiMiar, ModulDanych1->TableWlasciciel});
     showFirstVatAndUnit();
-    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxJednostkaMiary,
-                          JednostkiMiarTalerzan->TableJednostkiMiar, QStringLiteral("Jednostka"),
-                          QStringLiteral("CzyscJednostkiMiar"));
-    UzupelnijListeZTabeli(TowaryPodstawowe->DBComboBoxVatTyp, StawkiVatTalerzan->TableStawkiVat,
-                          QStringLiteral("VatOznaczenie"), QStringLiteral("CzyscStawkiVat"));
+    refillUnitAndVatLists(TowaryPodstawowe->DBComboBoxJednostkaMiary, TowaryPodstawowe->DBComboBoxVatTyp);
     TowaryPodstawowe->CheckBoxPrzenumeruj->setChecked(false);
     TowaryPodstawowe->Przenumeruj->hide();
     TowaryPodstawowe->showModeless();
@@ -185,11 +191,14 @@ void TMeni::SpeedButtonDostawcyClick(QObject*) {
 }
 
 void TMeni::SpeedButtonPowiazaniaClick(QObject*) {
+    PrzypisywanieTowarow->showCalendarDay();
     openTables({ModulDanych1->TableDostawcy, ModulDanych1->TableTowaryPodstawowe,
                 ModulDanych1->TableGrupyTowarow, ModulDanych1->TableTowary, ModulDanych1->TableParametry,
                 StawkiVatTalerzan->TableStawkiVat, JednostkiMiarTalerzan->TableJednostkiMiar,
                 ModulDanych1->TableWlasciciel});
     linkPurchasesToSuppliers(QStringLiteral("NrDostawcySymbolInd"));
+    refillUnitAndVatLists(PrzypisywanieTowarow->DBComboBoxJednostkaMiary,
+                          PrzypisywanieTowarow->DBComboBoxVatTyp);
     PrzypisywanieTowarow->showModal();
 }
 
@@ -238,8 +247,21 @@ void TMeni::Parametry1Click(QObject*) {
 }
 
 void TMeni::UsuwanietowarwzlatpoprzednichClick(QObject*) {
-    openTables({ModulDanych1->TableTowary});
-    UsuwaniePrzypisanychTowarow->showModal();
+    tz::db::Table& purchases = *ModulDanych1->TableTowary;
+    openTables({&purchases});
+    TUsuwaniePrzypisanychTowarow& w = *UsuwaniePrzypisanychTowarow;
+    w.RadioGroupUsunTowary->setItemIndex(2);
+    w.LabelWybranyRok->hide();
+    w.SpinEditWybranyRok->hide();
+    w.LabelAktualnyRok->setText(QStringLiteral(" Aktualny rok ") + QString::number(tz::os::today().year()));
+    w.EditIloscRekordow->setText(QString::number(purchases.recordCount()));
+    purchases.first();
+    // an empty date, or no line at all, reads as day 0 of the year 1899
+    const double firstDay = purchases.fieldByName("DataZakupu").asFloat();
+    w.EditNajstarszyRok->setText(QString::number(tz::os::dateFromDayNumber(firstDay).year()));
+    w.UsuwamTowary->hide();
+    w.LabelIleUsunalem->hide();
+    w.showModal();
 }
 
 void TMeni::Grupytowarw1Click(QObject*) {

@@ -10,7 +10,7 @@ namespace tz::os {
 //   ddddd        the short date format                 m, mm      month without / with a leading zero
 //   mmm, mmmm    short / long month name                yy, yyyy   two-digit / four-digit year
 //   "text", 'text'  literal text; any other character stands for itself.
-// Names come from regionalLocale(); in Polish "d mmmm" gives "14 maja" and "dddd" "środa".
+// Names come from regionalLocale(); in Polish "d mmmm" gives "14 maj" and "dddd" "środa".
 QString formatDate(const QString& pattern, const QDate& date);
 
 // The date in the regional short date format.

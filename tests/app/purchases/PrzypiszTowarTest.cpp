@@ -1,0 +1,307 @@
+#include "app/registers/TowaryPodstawoweTalz.h"
+#include "platform/db/Table.h"
+#include "tests/app/purchases/EntryFixture.h"
+
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+using tz::db::Table;
+using tz::db::Value;
+
+class PrzypiszTowarTest : public EntryFixture {
+protected:
+    // The newest purchase line of Towary.DB, through a cursor without filter or link.
+    struct StoredLine {
+        Table table;
+        Value operator[](const char* field) const { return table.fieldValue(QString::fromLatin1(field)); }
+    };
+    void readNewest(StoredLine& line) {
+        line.table.setDatabaseName(dataPath());
+        line.table.setTableName("Towary.DB");
+        line.table.open();
+        line.table.last();
+    }
+
+    // From now on the file itself refuses every new purchase line.
+    void refuseNewLines() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dataPath("Towary.DB")).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON \"Towary\" "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    void record(const QString& quantity) {
+        window().EditIlosc->setText(quantity);
+        window().BitBtnPrzypiszTowarDostawcy->click();
+    }
+};
+
+TEST_F(PrzypiszTowarTest, ALineCarriesTheGoodTheSupplierTheRestaurantAndTheDayAndIsOnDisk) {
+    addRestaurant("BISTRO", "TAK");
+    const int supplier = addSupplier("DOSTAWCA-O-BARDZO-DLUGIM-SYMBOLU", "Hurtownia Łąka");
+    const int group = addGroup("Nabiał");
+    const int good = addGood({"MLEKO", 2.35, "22", "1l", 2.5});
+    inWindow([&] {
+        window().CheckBoxBylaFaktura->setChecked(true);
+        record("3");
+    });
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(storedLineCount(), 1);
+    StoredLine line;
+    readNewest(line);
+    const struct {
+        const char* field;
+        Value expected;
+    } fields[] = {
+        {"DataZakupu", Value::date(day)},
+        {"DataZakupuString", "14 marzec"},
+        {"Nazwa", "MLEKO ŚWIEŻE"},
+        {"Symbol", "MLEKO"},
+        {"NumerPodstawowy", good},
+        {"NumerGrupy", group},
+        {"Grupa", "Nabiał"},
+        {"TypTowaru", "spożywczy"},
+        {"Indeks", "IX-MLEKO"},
+        {"RestauracjaSymbol", "BISTRO"},
+        {"RestauracjaNumer", restaurants().fieldValue("Numer")},
+        {"CenaNetto", 2.35},
+        {"CenaReferencyjna", 2.5},
+        {"JakaCenaRef", "+"},
+        {"VatTyp", "22"},
+        {"CenaBrutto", 2.87},
+        {"NumerDostawcy", supplier},
+        {"SymbolDostawcy", "DOSTAWCA-O-BARDZO-DL"},
+        {"Dostawca", "Hurtownia Łąka"},
+        {"UpustProc", 0.0},
+        {"Ilosc", 3.0},
+        {"JednostkaMiary", "1l"},
+        {"WartoscNetto", 7.05},
+        {"Vat", 0.22},
+        {"WartoscVat", 1.55},
+        {"WartoscBrutto", 8.60},
+        {"CzyBylaFaktura", true},
+        {"Par9", "Tak"},
+        {"Marza", Value()},
+        {"CzyBylaFakturaString", Value()},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(line[f.field], f.expected) << f.field << ": " << line[f.field].toString().toStdString();
+    EXPECT_EQ(goods().fieldValue("CenaBrutto"), Value(2.87)) << "the good is saved with its gross price";
+}
+
+TEST_F(PrzypiszTowarTest, ValuesAreRoundedOneByOneAndTheGrossIsTheirSum) {
+    const struct {
+        double net;
+        const char* vat;
+        const char* quantity;
+        const char* preview;
+        double wartoscNetto, rate, wartoscVat, wartoscBrutto, cenaBrutto;
+    } cases[] = {
+        {2.35, "22", "3", "8,61", 7.05, 0.22, 1.55, 8.60, 2.87},
+        {4.10, "7", "3", "13,17", 12.30, 0.07, 0.86, 13.16, 4.39},
+        {10, "22", "1", "12,2", 10.00, 0.22, 2.20, 12.20, 12.20},
+        {3.50, "zw", "2", "7", 7.00, 0, 0, 7.00, 3.50},
+        {2.35, "22", "-2", "-5,74", -4.70, 0.22, -1.03, -5.73, 2.87},
+    };
+    addSupplier("S");
+    addGroup("G");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.vat) + " " + c.quantity);
+        addGood({QStringLiteral("T%1").arg(c.net), c.net, c.vat});
+        goods().edit();
+        PrzeliczCeneBrutto();
+        goods().post();
+        inWindow([&] {
+            window().EditIlosc->setText(c.quantity);
+            EXPECT_EQ(window().EditWartoscBrutto->text(), c.preview);
+            window().BitBtnPrzypiszTowarDostawcy->click();
+            EXPECT_EQ(window().EditIlosc->text(), "0");
+            EXPECT_EQ(window().EditWartoscNetto->text(), "0");
+            EXPECT_EQ(window().EditWartoscBrutto->text(), "0");
+        });
+        StoredLine line;
+        readNewest(line);
+        EXPECT_EQ(line["WartoscNetto"], Value(c.wartoscNetto));
+        EXPECT_EQ(line["Vat"], Value(c.rate));
+        EXPECT_EQ(line["WartoscVat"], Value(c.wartoscVat));
+        EXPECT_EQ(line["WartoscBrutto"], Value(c.wartoscNetto + c.wartoscVat));
+        EXPECT_NEAR(line["WartoscBrutto"].toDouble(), c.wartoscBrutto, 1e-9);
+        EXPECT_EQ(line["CenaBrutto"], Value(c.cenaBrutto));
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
+TEST_F(PrzypiszTowarTest, EachRefusalStoresNoLineAndLeavesThePurchasesBrowsing) {
+    const struct {
+        const char* what;
+        Good good;
+        const char* quantity;
+        const char* message;
+    } cases[] = {
+        {"no quantity", {"A", 1.0}, "", "Brak Ilości towaru"},
+        {"no net price", {"B", Value()}, "2", "Brak CENY NETTO towaru"},
+        {"no VAT mark", {"C", 1.0, Value()}, "2", "Brak Stawki Vat"},
+        {"VAT mark wiped out", {"D", 1.0, ""}, "2", "Brak Stawki Vat"},
+        {"zero", {"E", 1.0}, "0", "Podano zerowa ilośc towaru - wprowadź poprawną"},
+        {"zero with decimals", {"F", 1.0}, "0,00", "Podano zerowa ilośc towaru - wprowadź poprawną"},
+        {"no unit", {"G", 1.0, "22", Value()}, "2", "Brak Jednostki Miary - wprowadź"},
+    };
+    addSupplier("S");
+    addGroup("G");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        addGood(c.good);
+        inWindow([&] {
+            record(c.quantity);
+            EXPECT_EQ(purchases().state(), tz::db::DataSetState::Browse);
+        });
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(storedLineCount(), 0);
+    }
+}
+
+TEST_F(PrzypiszTowarTest, TheGoodIsSavedEvenWhenThePurchaseIsRefused) {
+    addSupplier("S");
+    addGroup("G");
+    addGood({"BEZ-CENY", Value()});
+    inWindow([&] {
+        window().DBEditCenaReferencyjna->setFocus();
+        window().DBEditCenaReferencyjna->selectAll();
+        QTest::keyClicks(window().DBEditCenaReferencyjna, "4,5");
+        record("1");
+    });
+    EXPECT_EQ(messages.texts(), QStringList{"Brak CENY NETTO towaru"});
+    Table stored;
+    stored.setDatabaseName(dataPath());
+    stored.setTableName("TowaryPodstawowe.db");
+    stored.open();
+    EXPECT_EQ(stored.fieldValue("CenaReferencyjna"), Value(4.5));
+}
+
+TEST_F(PrzypiszTowarTest, AGroupWithoutGoodsGetsNoGoodAndIsRefused) {
+    addSupplier("S");
+    addGroup("PUSTA");
+    inWindow([&] { record("1"); });
+    EXPECT_EQ(messages.texts(), QStringList{"Brak CENY NETTO towaru"});
+    EXPECT_EQ(goods().recordCount(), 0);
+    EXPECT_EQ(storedLineCount(), 0);
+}
+
+TEST_F(PrzypiszTowarTest, PriceComparisonCodeFollowsTheReferencePrice) {
+    const struct {
+        Value reference;
+        const char* code;
+    } cases[] = {{Value(), "-"}, {2.0, "0"}, {2.5, "+"}, {1.5, "-"}};
+    addSupplier("S");
+    addGroup("G");
+    for (const auto& c : cases) {
+        addGood({QStringLiteral("T%1").arg(c.reference.isNull() ? -1 : c.reference.toDouble()), 2.0, "22",
+                 "1kg", c.reference});
+        inWindow([&] { record("1"); });
+        StoredLine line;
+        readNewest(line);
+        EXPECT_EQ(line["JakaCenaRef"], Value(c.code)) << line["CenaReferencyjna"].toDouble();
+    }
+}
+
+TEST_F(PrzypiszTowarTest, TheActiveRestaurantIsTheFirstMarkedExactlyTak) {
+    const struct {
+        QList<QPair<QString, QString>> rows;
+        Value symbol;
+    } cases[] = {
+        {{}, Value()},
+        {{{"MALA", "tak"}}, Value()},
+        {{{"A", "NIE"}, {"B", "TAK"}, {"C", "TAK"}}, "B"},
+    };
+    for (const auto& c : cases) {
+        restaurants().first();
+        while (!restaurants().isEmpty())
+            restaurants().remove();
+        for (const auto& [symbol, mark] : c.rows)
+            addRestaurant(symbol, mark);
+        if (suppliers().isEmpty()) {
+            addSupplier("S");
+            addGroup("G");
+            addGood({"T", 1.0});
+        }
+        inWindow([&] { record("1"); });
+        StoredLine line;
+        readNewest(line);
+        EXPECT_EQ(line["RestauracjaSymbol"], c.symbol);
+        EXPECT_EQ(line["RestauracjaNumer"].isNull(), c.symbol.isNull());
+    }
+}
+
+TEST_F(PrzypiszTowarTest, WithoutSuppliersTheLineIsStoredWithEmptySupplierFields) {
+    addGroup("G");
+    addGood({"T", 1.0});
+    inWindow([&] { record("1"); });
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    StoredLine line;
+    readNewest(line);
+    EXPECT_EQ(storedLineCount(), 1);
+    for (const char* field : {"NumerDostawcy", "SymbolDostawcy", "Dostawca"})
+        EXPECT_TRUE(line[field].isNull()) << field;
+}
+
+TEST_F(PrzypiszTowarTest, TheSameDataTwiceMakesTwoLinesThatTheTotalsCount) {
+    addSupplier("S");
+    addGroup("G");
+    addGood({"T", 10.0});
+    inWindow([&] {
+        record("1");
+        record("1");
+        EXPECT_EQ(window().EditWartoscCalkowitaNetto->text(), "20,00");
+        EXPECT_EQ(window().EditWartoscCalkowitaBrutto->text(), "24,40");
+        EXPECT_EQ(purchases().recordCount(), 2) << "the purchases grid shows both";
+
+        window().CheckBoxSumowaniePrzypisanychTowarow->setChecked(false);
+        record("1");
+        EXPECT_EQ(window().EditWartoscCalkowitaNetto->text(), "20,00") << "unticked, the totals stay";
+        window().CheckBoxSumowaniePrzypisanychTowarow->setChecked(true);
+        EXPECT_EQ(window().EditWartoscCalkowitaNetto->text(), "30,00");
+    });
+    EXPECT_EQ(storedLineCount(), 3);
+}
+
+TEST_F(PrzypiszTowarTest, AQuantityThatIsNoNumberStopsBeforeAnythingIsAppended) {
+    addSupplier("S");
+    addGroup("G");
+    addGood({"T", 1.0});
+    inWindow([&] {
+        window().EditIlosc->setText("1");
+        window().EditRabatProcent->blockSignals(true);
+        window().EditRabatProcent->QLineEdit::setText("x");
+        window().EditRabatProcent->blockSignals(false);
+        window().BitBtnPrzypiszTowarDostawcy->click();
+        EXPECT_EQ(purchases().state(), tz::db::DataSetState::Browse);
+    });
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
+    EXPECT_EQ(storedLineCount(), 0);
+}
+
+TEST_F(PrzypiszTowarTest, ALineTheEngineRefusesIsGivenUpAndNotStoredByALaterMove) {
+    addSupplier("S");
+    addGroup("G");
+    addGood({"T", 1.0});
+    refuseNewLines();
+    inWindow([&] {
+        record("1");
+        EXPECT_EQ(purchases().state(), tz::db::DataSetState::Browse);
+        purchases().first();
+    });
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
+    EXPECT_TRUE(messages.texts()[0].contains("refused")) << messages.texts()[0].toStdString();
+    EXPECT_EQ(storedLineCount(), 0);
+}
+
+} // namespace
