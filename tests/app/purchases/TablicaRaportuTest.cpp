@@ -12,26 +12,10 @@ namespace {
 
 using tz::db::FieldType;
 using tz::db::Value;
-using Fields = QList<QPair<QString, Value>>;
-
 enum { Dzis = 1, Wczoraj = 2, Caly = 11 };
 
 class TablicaRaportuTest : public TowaryFixture {
 protected:
-    // Appends a purchase line with the fields given; the others stay empty.
-    static void addLine(int supplier, const Fields& fields) {
-        tz::db::Table store;
-        store.setDatabaseName(kDatabaseName);
-        store.setTableName(QStringLiteral("Towary.DB"));
-        store.open();
-        store.append();
-        store.setFieldValue("NumerDostawcy", supplier);
-        for (const auto& [name, value] : fields)
-            store.setFieldValue(name, value);
-        store.post();
-        store.close();
-    }
-
     // The side table's rows in its file order, each field by name.
     QList<QMap<QString, Value>> sideRows() const {
         tz::db::Table reader;
