@@ -446,7 +446,7 @@ void Table::post() {
     if (inserting || m_modified) {
         m_store->changed();
         if (upToDate) {
-            // the posted row takes its place in the index order at once; the view stays as it was built
+            // the posted row moves to its place in the index order; link and filter are not judged again
             if (inserting) {
                 m_view->rows.insert(m_view->rows.begin() + m_insertAt, rowId);
                 m_position = m_insertAt;
