@@ -127,6 +127,7 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
     bindHandlers();
     installEventFilter(new JudgePurchasesWhenShown(this));
     resize(908, 783);
+    FormCreate(this);
 }
 
 QWidget* TTowary::buildSuppliers() {
@@ -425,6 +426,7 @@ void TTowary::bindDataModule() {
 }
 
 void TTowary::bindHandlers() {
+    bindLineHandlers();
     ComboBoxWybierzOkres->onChange.bind(this, &TTowary::ComboBoxWybierzOkresChange);
     ComboBoxWybierzOkres->onClick.bind(this, &TTowary::ComboBoxWybierzOkresClick);
     ComboBoxMiesiace->onChange.bind(this, &TTowary::ComboBoxMiesiaceChange);
