@@ -1,7 +1,192 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 
+#include "app/archive/BlokadaPrzyciskow.h"
+#include "app/archive/RozmiarPliku.h"
+#include "app/data/Modul_Danych1.h"
+#include "platform/forms/Messages.h"
+#include "platform/os/DiskSpace.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Files.h"
+
 TKopiowanieDanych* KopiowanieDanych = nullptr;
 
-TKopiowanieDanych::TKopiowanieDanych(QWidget* owner) : tz::forms::Form(owner) {
+using tz::forms::Answer;
+
+namespace {
+
+const QString kCopyingBanner = QStringLiteral("PROSZĘ CZEKAĆ - KOPIUJĘ ZBIORY DO ARCHIWUM");
+const QString kDiskettePrompt = QStringLiteral("PROSZĘ WŁOŻYĆ DYSKIETKĘ ");
+const QString kCaption = QStringLiteral("KOPIUJEMY");
+
+qint64 freeKb(const QString& root) {
+    return tz::os::diskFree(root.at(0)) / 1024;
+}
+
+} // namespace
+
+TKopiowanieDanych::TKopiowanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
     setWindowTitle(QStringLiteral("KOPIA DANYCH TALERZANI"));
+    granatowy(LabelDysk_katalog_pliki);
+    LabelWybor_dysku_dlaKopii = naglowek(QStringLiteral("Wybór dysku dla kopii danych prog."), this);
+    LabelDyskArchiwum->setText(QStringLiteral("Dysk dla archiwum danych"));
+    LabelIleMiejsca->setText(QStringLiteral("Dysk posiada wolnej powierzchni"));
+    LabelKomunikat->setText(QStringLiteral("Informacja tworzenia Archiwum"));
+    LabelKopiuje = naglowek(QStringLiteral("Kopiuję :"), this);
+    LabelDo = naglowek(QStringLiteral("Do :"), this);
+    LabelSkopiowano = naglowek(QStringLiteral("Skopiowano "), this);
+    LabelKopiaWszystko = naglowek(QStringLiteral("Kopia wszystkich danych"), this);
+    Kopiuj = new tz::forms::Button(QStringLiteral("&Kopiuj"), this);
+    Kopiuj->setHint(QStringLiteral("Kopiowanie danych programu na wybrany dysk w prawym górnym okienku"));
+    Wyjscie->setHint(QStringLiteral("Zamkniecie formatki kopiowania danych programu"));
+    rozmiesc(LabelWybor_dysku_dlaKopii, false, {LabelKopiuje, LabelDo, LabelSkopiowano, LabelKopiaWszystko},
+             Kopiuj);
+
+    DyskDlaArchiwum->onChange.bind(this, &TKopiowanieDanych::DyskDlaArchiwumChange);
+    Kopiuj->onClick.bind(this, &TKopiowanieDanych::KopiujClick);
+    Wyjscie->onClick.bind(this, &TKopiowanieDanych::WyjscieClick);
+    DyskDlaArchiwum->onChange(DyskDlaArchiwum);
+}
+
+void TKopiowanieDanych::DyskDlaArchiwumChange(QObject*) {
+    const QString root = DyskDlaArchiwum->currentText().left(2) + u'\\';
+    KatalogDlaArchiwum->setDrive(DyskDlaArchiwum->drive());
+    LabelIleMiejsca->setText(QStringLiteral("Wolnego miejsca na dysku ") + root + QStringLiteral(" jest ") +
+                             QString::number(freeKb(root)) + QStringLiteral(" kB"));
+}
+
+void TKopiowanieDanych::WyjscieClick(QObject*) {
+    UstawDyskArchiwumKopii();
+    close();
+}
+
+void TKopiowanieDanych::KopiujClick(QObject*) {
+    ZamknijTabeleDanych();
+    LicznikZbiorow = 0;
+    RozmiarZbiorow = 0;
+    qint64 copied = 0;
+    int figure = 0;
+    LabelIleMiejsca->show();
+    Filtr->setEnabled(true);
+    const SciezkiArchiwum paths = sciezki();
+    // Both are new only when neither existed; on a diskette they are one folder.
+    const bool rootCreated = tz::os::createFolder(paths.FolderArchiwum);
+    const bool foldersCreated = tz::os::createFolder(paths.FolderKopii) && rootCreated;
+    const bool complete = paths.Dyskietka ? kopiujNaDyskietki(paths, foldersCreated, copied, figure)
+                                          : kopiujNaDysk(paths, foldersCreated, copied);
+    if (complete)
+        zakonczKopie(copied, figure);
+}
+
+bool TKopiowanieDanych::kopiujNaDysk(const SciezkiArchiwum& paths, bool foldersCreated, qint64& copied) {
+    try {
+        const qint64 freeOnArchive = freeKb(paths.KatalogArchiwum);
+        KatalogDlaArchiwum->setDirectory(paths.TenSamDysk
+                                             ? paths.KatalogProgramu + QStringLiteral("Talz\\Archiwum")
+                                             : paths.FolderArchiwum);
+        zaznaczWszystkie(*PlikiArchiwum);
+        qint64 dataSize = 0;
+        SumujRozmiarDanych(paths.KatalogProgramu, dataSize);
+        RozmiarZbiorow = dataSize;
+        if (!SprawdzMiejsceNaKopie(freeOnArchive, dataSize, paths.FolderKopii, foldersCreated))
+            return false;
+        EtykietyKopiowania();
+        BlokadaPrzyciskow blocked(*this, Kopiuj);
+        for (int i = 0; i < Pliki->count(); ++i) {
+            const QString name = Pliki->fileName(i);
+            PokazCoGdzieKopiuje(name, paths.KatalogProgramu, paths.FolderKopii);
+            pokazKomunikat(30, kCopyingBanner);
+            KopiujPlikDoArchiwum(paths.KatalogArchiwum, paths.KatalogProgramu, name, paths.Nazwa,
+                                 paths.TenSamDysk, copied, RozmiarZbiorow);
+            ukryjKomunikat();
+        }
+        PlikiArchiwum->refresh();
+        return true;
+    } catch (const tz::os::IoError&) {
+        tz::forms::showMessage(QStringLiteral("NIEPEŁNA KOPIA PROGRAMU"));
+        WyczyscPostep();
+        return false;
+    }
+}
+
+bool TKopiowanieDanych::kopiujNaDyskietki(const SciezkiArchiwum& paths, bool foldersCreated, qint64& copied,
+                                          int& figure) {
+    try {
+        NumerDyskietki = 1;
+        Katalogi->setDirectory(Katalogi->directory());
+        Filtr->setEnabled(false);
+        EtykietyUsuwania();
+        UsunArchiwumZDyskietki(paths.KatalogArchiwum);
+        UkryjEtykietyPostepu();
+        const qint64 freeOnDiskette = freeKb(paths.KatalogArchiwum);
+        SumujRozmiarDanych(paths.KatalogProgramu, RozmiarZbiorow);
+        if (!SprawdzMiejsceNaKopie(freeOnDiskette, RozmiarZbiorow, paths.FolderKopii, foldersCreated))
+            return false;
+        BlokadaPrzyciskow blocked(*this, Kopiuj);
+        for (int i = 0; i < Pliki->count(); ++i) {
+            const QString name = Pliki->fileName(i);
+            const qint64 sizeKb = RozmiarPliku(paths.FolderDanych + name) / 1024;
+            if (freeKb(paths.KatalogArchiwum) - sizeKb < 1 && !zmienDyskietke(paths, name, sizeKb))
+                return false;
+            pokazKomunikat(40, kCopyingBanner);
+            EtykietyKopiowania();
+            PokazCoGdzieKopiuje(name, paths.KatalogProgramu, paths.FolderKopii);
+            KopiujPlikNaDyskietke(paths.KatalogArchiwum, paths.KatalogProgramu, name, copied, RozmiarZbiorow);
+            ukryjKomunikat();
+        }
+    } catch (const tz::os::IoError&) {
+        tz::forms::showMessage(QStringLiteral("NIEPEŁNA KOPIA DANYCH PROGRAMU"));
+        UstawDyskArchiwumKopii();
+        WyczyscPostep();
+        return false;
+    }
+    figure = NumerDyskietki;
+    return true;
+}
+
+bool TKopiowanieDanych::zmienDyskietke(const SciezkiArchiwum& paths, const QString& name, qint64 sizeKb) {
+    for (;;) {
+        ++NumerDyskietki;
+        const QString prompt = kDiskettePrompt + QString::number(NumerDyskietki);
+        if (tz::forms::askYesNo(prompt, kCaption) != Answer::Yes)
+            return false;
+        try {
+            EtykietyUsuwania();
+            UsunArchiwumZDyskietki(paths.KatalogArchiwum);
+            EtykietyKopiowania();
+            PokazCoGdzieKopiuje(name, paths.KatalogProgramu, paths.FolderKopii);
+            const qint64 freeOnDiskette = freeKb(paths.KatalogArchiwum);
+            Katalogi->setDirectory(paths.FolderDanych);
+            if (freeOnDiskette - sizeKb < 1) {
+                tz::forms::showMessage(
+                    QStringLiteral("Plik przekracza pojemność dyskietki - kopia przerwana"));
+                WyczyscPostep();
+                return false;
+            }
+        } catch (const tz::os::IoError&) {
+            if (tz::forms::askYesNo(prompt, kCaption) != Answer::Yes) {
+                WyczyscPostep();
+                UstawDyskArchiwumKopii();
+                return false;
+            }
+        }
+        if (tz::os::diskFree(paths.KatalogArchiwum.at(0)) != -1)
+            return true;
+    }
+}
+
+void TKopiowanieDanych::zakonczKopie(qint64 copied, int figure) {
+    if (copied == RozmiarZbiorow) {
+        tz::forms::showMessage(QStringLiteral("KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"));
+        tz::db::Table& parameters = *ModulDanych1->TableParametry;
+        parameters.open();
+        parameters.edit();
+        parameters.setFieldValue("IleDyskietek", figure);
+        // The field holds 32 bits; a larger total shows as the largest figure.
+        parameters.setFieldValue("RozmiarDanych", static_cast<int>(tz::os::as32BitSize(RozmiarZbiorow)));
+        parameters.post();
+    } else {
+        tz::forms::showMessage(QStringLiteral("NIEPEŁNA KOPIA DANYCH PROGRAMU"));
+    }
+    UstawDyskArchiwumKopii();
+    WyczyscPostep();
 }

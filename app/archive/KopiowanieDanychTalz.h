@@ -1,11 +1,58 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "app/archive/OknoArchiwum.h"
 
-class TKopiowanieDanych : public tz::forms::Form {
+// The archive copy: every file of the data folder into a dated archive folder on a disk or into
+// the archive folder of one or more diskettes; the diskette figure and the size of a complete
+// copy go into the parameters row.
+class TKopiowanieDanych : public TOknoArchiwum {
     Q_OBJECT
 public:
     explicit TKopiowanieDanych(QWidget* owner = nullptr);
+
+    tz::forms::Label* LabelWybor_dysku_dlaKopii;
+    tz::forms::Label* LabelKopiuje;
+    tz::forms::Label* LabelDo;
+    tz::forms::Label* LabelSkopiowano;
+    tz::forms::Label* LabelKopiaWszystko;
+    tz::forms::Button* Kopiuj;
+
+    // The diskette in the drive during a copy to diskettes; 1 for the first.
+    quint8 NumerDyskietki = 1;
+
+    void DyskDlaArchiwumChange(QObject* Sender);
+    void KopiujClick(QObject* Sender);
+    void WyjscieClick(QObject* Sender);
+
+private:
+    // Each returns whether the copy ran through all files, with the diskette figure to store.
+    bool kopiujNaDysk(const SciezkiArchiwum& paths, bool foldersCreated, qint64& copied);
+    bool kopiujNaDyskietki(const SciezkiArchiwum& paths, bool foldersCreated, qint64& copied, int& figure);
+    // Asks for the next diskette until one has room for a file of sizeKb; false when the copy
+    // ends here.
+    bool zmienDyskietke(const SciezkiArchiwum& paths, const QString& name, qint64 sizeKb);
+    void zakonczKopie(qint64 copied, int figure);
 };
 
 extern TKopiowanieDanych* KopiowanieDanych;
+
+// Routines of the copy, on the copy window (ZamknijTabeleDanych serves the restore as well).
+void ZamknijTabeleDanych();
+void UstawDyskArchiwumKopii();
+void SumujRozmiarDanych(const QString& SciezkaProgramu, qint64& Rozmiar);
+void UsunArchiwumZDyskietki(const QString& SciezkaArchiwum);
+void KopiujPlikDoArchiwum(const QString& SciezkaArchiwum, const QString& SciezkaProgramu,
+                          const QString& NazwaPliku, const QString& Nazwa, bool TenSamDysk,
+                          qint64& Skopiowano, qint64 Razem);
+void KopiujPlikNaDyskietke(const QString& SciezkaArchiwum, const QString& SciezkaProgramu,
+                           const QString& NazwaPliku, qint64& Skopiowano, qint64 Razem);
+void WyczyscPostep();
+void EtykietyKopiowania();
+void EtykietyUsuwania();
+void UkryjEtykietyPostepu();
+void PokazCoGdzieKopiuje(const QString& NazwaPliku, const QString& SciezkaProgramu,
+                         const QString& FolderArchiwum);
+void PokazUsuwanyPlik(const QString& NazwaPliku, const QString& Folder);
+// False when the user answers No to its question.
+bool SprawdzMiejsceNaKopie(qint64 WolneKB, qint64 RozmiarDanych, const QString& FolderKopii,
+                           bool UtworzonoFoldery);

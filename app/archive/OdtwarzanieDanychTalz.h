@@ -1,11 +1,40 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "app/archive/OknoArchiwum.h"
 
-class TOdtwarzanieDanych : public tz::forms::Form {
+// The restore: every file of a dated archive folder on a disk, or of the archive folder of one
+// diskette, copied back over the files of the data folder.
+class TOdtwarzanieDanych : public TOknoArchiwum {
     Q_OBJECT
 public:
     explicit TOdtwarzanieDanych(QWidget* owner = nullptr);
+
+    tz::forms::Label* LabelWybor_dysku_dlaOdtwarzania;
+    tz::forms::Label* LabelOdtwarzam;
+    tz::forms::Label* LabelDo;
+    tz::forms::Label* LabelOdtworzono;
+    tz::forms::Label* LabelOdtwarzanieWszystko;
+    tz::forms::Button* Odtworz;
+
+    void DyskDlaArchiwumChange(QObject* Sender);
+    void OdtworzClick(QObject* Sender);
+    void WyjscieClick(QObject* Sender);
+
+private:
+    // Whether the folder chosen on the archive side lies where archives are kept.
+    bool czyKatalogArchiwum(const SciezkiArchiwum& paths) const;
+    // Restores every file of the archive file list, which shows sourceFolder.
+    void odtworzPliki(const SciezkiArchiwum& paths, const QString& sourceFolder, qint64& restored);
+    // False when the restore ends without its result: no diskette copy recorded, or the user
+    // gave up waiting for a readable diskette.
+    bool odtworzZDyskietki(const SciezkiArchiwum& paths, int disketteFigure, qint64& restored);
+    void pokazWynik(const SciezkiArchiwum& paths, qint64 expectedSize, qint64 restored);
 };
 
 extern TOdtwarzanieDanych* OdtwarzanieDanych;
+
+// Routines of the restore, on the restore window.
+void OdtworzPlik(const QString& SciezkaProgramu, const QString& NazwaPliku, qint64& Odtworzono, qint64 Razem);
+void PokazCoGdzieOdtwarza(const QString& NazwaPliku, const QString& SciezkaProgramu,
+                          const QString& FolderArchiwum);
+void UstawDyskArchiwumOdtwarzania();

@@ -125,6 +125,8 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
     DataSourceTowaryRaport->setDataSet(TableTowaryRaport);
 
     bindHandlers();
+    bindSideTableAndPrint();
+    bindLineHandlers();
     installEventFilter(new JudgePurchasesWhenShown(this));
     resize(908, 783);
     FormCreate(this);
@@ -426,7 +428,6 @@ void TTowary::bindDataModule() {
 }
 
 void TTowary::bindHandlers() {
-    bindLineHandlers();
     ComboBoxWybierzOkres->onChange.bind(this, &TTowary::ComboBoxWybierzOkresChange);
     ComboBoxWybierzOkres->onClick.bind(this, &TTowary::ComboBoxWybierzOkresClick);
     ComboBoxMiesiace->onChange.bind(this, &TTowary::ComboBoxMiesiaceChange);

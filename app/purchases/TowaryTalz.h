@@ -144,6 +144,16 @@ public:
     // Without a supplier link: sums the whole view and shows the sums, storing nothing.
     void SumujWszystkieTowary();
 
+    // side table and printing
+    void TworzTabliceClick(QObject* Sender);
+    void KopiujClick(QObject* Sender);
+    void BitBtnDrukujClick(QObject* Sender);
+    void BitBtnDrukuj1Click(QObject* Sender);
+    void BitBtnDrukuj2Click(QObject* Sender);
+    // Sums and stores every supplier's totals for the period; leaves the purchase table linked to
+    // the suppliers and the supplier table past its last row.
+    void PrzeliczSumyDostawcow();
+
     // recalculation of purchase values
     void BitBtnPrzeliczPowtornieClick(QObject* Sender);
     void BitBtnPoprawVat_BruttoClick(QObject* Sender);
@@ -186,6 +196,10 @@ private:
     void sumView(double& netto, double& vat, double& brutto);
     void showSums(double netto, double vat, double brutto);
     void sumAndStoreCurrentSupplier();
+
+    // side table and printing
+    void bindSideTableAndPrint();
+    void pokazBaner(const QString& tekst);
 };
 
 extern TTowary* Towary;

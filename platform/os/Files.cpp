@@ -47,6 +47,18 @@ bool deleteFile(const QString& dosPath) {
     }
 }
 
+void replaceFile(const QString& sourceDosPath, const QString& targetDosPath) {
+    const QByteArray source = hostName(sourceDosPath);
+    const QByteArray target = hostName(targetDosPath);
+    struct stat info {};
+    if (::lstat(target.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0) {
+        errno = EACCES;
+        throwIoError(targetDosPath);
+    }
+    if (::rename(source.constData(), target.constData()) != 0)
+        throwIoError(targetDosPath);
+}
+
 File File::openRead(const QString& dosPath) {
     return File(openOrThrow(dosPath, O_RDONLY), dosPath);
 }
@@ -110,6 +122,11 @@ qint64 File::write(const char* buffer, qint64 bytes) {
         throwIoError(path_);
     }
     return written;
+}
+
+void File::sync() {
+    if (::fsync(fd_) != 0)
+        throwIoError(path_);
 }
 
 void File::close() {

@@ -11,6 +11,11 @@ bool createFolder(const QString& dosPath);
 // for its owner, the host's form of the read-only attribute) or the system refuses.
 bool deleteFile(const QString& dosPath);
 
+// Puts a file in place of another in one step: the target keeps either its old bytes or the new
+// ones, never a mix. Both paths must lie on one file system (one folder is the usual case).
+// IoError when the system refuses.
+void replaceFile(const QString& sourceDosPath, const QString& targetDosPath);
+
 // An open file moved in blocks. Every failure raises IoError with the system's reason.
 class File {
 public:
@@ -30,6 +35,8 @@ public:
     // The count actually written: fewer than asked when the disk fills part way through the
     // block. A block of which nothing can be written raises IoError.
     qint64 write(const char* buffer, qint64 bytes);
+    // Waits until the written bytes are on the disk.
+    void sync();
     void close();
 
     const QString& path() const { return path_; }

@@ -2,33 +2,24 @@
 
 #include "app/data/Modul_Danych1.h"
 
-namespace {
+int LineFixture::addLineOn(int supplier, const QDate& day, const Fields& fields) {
+    Fields all = fields;
+    if (day.isValid())
+        all.prepend({QStringLiteral("DataZakupu"), tz::db::Value::date(day)});
+    return addLine(supplier, all);
+}
 
-int appendRow(const QString& file, const Fields& fields) {
+int LineFixture::addGood(const QString& symbol) {
     tz::db::Table store;
     store.setDatabaseName(kDatabaseName);
-    store.setTableName(file);
+    store.setTableName(QStringLiteral("TowaryPodstawowe.db"));
     store.open();
     store.append();
-    for (const auto& [field, value] : fields)
-        store.setFieldValue(field, value);
+    store.setFieldValue("Symbol", symbol);
     store.post();
     const int numer = store.fieldByName("Numer").asInteger();
     store.close();
     return numer;
-}
-
-} // namespace
-
-int LineFixture::addLine(int supplier, const QDate& day, const Fields& fields) {
-    Fields all{{QStringLiteral("NumerDostawcy"), supplier}};
-    if (day.isValid())
-        all.append({QStringLiteral("DataZakupu"), tz::db::Value::date(day)});
-    return appendRow(QStringLiteral("Towary.DB"), all + fields);
-}
-
-int LineFixture::addGood(const QString& symbol) {
-    return appendRow(QStringLiteral("TowaryPodstawowe.db"), {{QStringLiteral("Symbol"), symbol}});
 }
 
 tz::db::Value LineFixture::stored(int line, const QString& field) const {

@@ -20,7 +20,7 @@ using Fields = QList<QPair<QString, tz::db::Value>>;
 class LineFixture : public TowaryFixture {
 protected:
     // Appends a purchase line of the supplier on the day with the given fields; returns its Numer.
-    int addLine(int supplier, const QDate& day, const Fields& fields);
+    int addLineOn(int supplier, const QDate& day, const Fields& fields);
     // Appends a basic good with the symbol; returns its Numer.
     int addGood(const QString& symbol);
     // A field of a stored line, read without moving the shared purchase cursor.

@@ -112,7 +112,7 @@ TEST_F(TowaryKolkoMyszyTest, ATurnOverThePurchaseGridStepsOneLine) {
     const int supplier = addSupplier(QStringLiteral("ALFA"));
     QList<int> lines;
     for (const char* symbol : {"A", "B", "C"})
-        lines << addLine(supplier, QDate(2025, 1, 15), {{QStringLiteral("Symbol"), symbol}});
+        lines << addLineOn(supplier, QDate(2025, 1, 15), {{QStringLiteral("Symbol"), symbol}});
     inReview([&] {
         pickKind(1);
         Towary->RadioGroupDlaDostawcow->setItemIndex(1); // ordered by symbol

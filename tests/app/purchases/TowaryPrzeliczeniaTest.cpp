@@ -54,7 +54,7 @@ struct Command {
 class BothCommandsTest : public TowaryPrzeliczeniaTest, public ::testing::WithParamInterface<Command> {};
 
 TEST_P(BothCommandsTest, RecordedLineGetsItsValuesAgain) {
-    const int line = addLine(supplier, kToday, recordedLine());
+    const int line = addLineOn(supplier, kToday, recordedLine());
     inReview([&] {
         pickKind(Dzis);
         QTest::mouseClick(Towary->*GetParam().button, Qt::LeftButton);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheTypedQuantityButTheStoredRate) {
-    const int line = addLine(supplier, kToday, recordedLine());
+    const int line = addLineOn(supplier, kToday, recordedLine());
     inReview([&] {
         pickKind(Dzis);
         typeInto(Towary->DBComboBoxVatTyp, QStringLiteral("7"));
@@ -90,7 +90,7 @@ TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheTypedQuantityButTheStoredRat
 TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheDiscountFromTheRoundedSum) {
     Fields fields = recordedLine();
     fields << qMakePair(QStringLiteral("UpustProc"), Value(0.1));
-    const int line = addLine(supplier, kToday, fields);
+    const int line = addLineOn(supplier, kToday, fields);
     inReview([&] {
         pickKind(Dzis);
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
@@ -100,7 +100,7 @@ TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheDiscountFromTheRoundedSum) {
 }
 
 TEST_F(TowaryPrzeliczeniaTest, RecalculationWithoutLinesDoesNothing) {
-    addLine(supplier, kToday.addDays(-1), recordedLine());
+    addLineOn(supplier, kToday.addDays(-1), recordedLine());
     inReview([&] {
         pickKind(Dzis);
         ASSERT_EQ(viewCount(), 0);
@@ -113,7 +113,7 @@ TEST_F(TowaryPrzeliczeniaTest, RecalculationWithoutLinesDoesNothing) {
 TEST_F(TowaryPrzeliczeniaTest, AnEmptyOperandEndsTheCommandWithTheLineStillEdited) {
     Fields fields = recordedLine();
     fields << qMakePair(QStringLiteral("Ilosc"), Value());
-    const int line = addLine(supplier, kToday, fields);
+    const int line = addLineOn(supplier, kToday, fields);
     inReview([&] {
         pickKind(Dzis);
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
@@ -131,9 +131,9 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTh
     Fields first = recordedLine(), last = recordedLine();
     first << qMakePair(QStringLiteral("Symbol"), Value("A"));
     last << qMakePair(QStringLiteral("Symbol"), Value("C"));
-    const int a = addLine(supplier, kToday, first);
-    addLine(supplier, kToday, broken);
-    const int c = addLine(supplier, kToday, last);
+    const int a = addLineOn(supplier, kToday, first);
+    addLineOn(supplier, kToday, broken);
+    const int c = addLineOn(supplier, kToday, last);
     inReview([&] {
         pickKind(Dzis);
         QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
@@ -154,7 +154,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirS
         Fields fields = recordedLine();
         fields << qMakePair(QStringLiteral("Symbol"), Value(symbol))
                << qMakePair(QStringLiteral("NumerPodstawowy"), numer);
-        return addLine(of ? of : supplier, day, fields);
+        return addLineOn(of ? of : supplier, day, fields);
     };
     const int other = addSupplier(QStringLiteral("BETA"));
     const struct {
@@ -207,7 +207,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLines
         fields << qMakePair(QStringLiteral("CenaReferencyjna"), c.reference)
                << qMakePair(QStringLiteral("JakaCenaRef"), Value("?"))
                << qMakePair(QStringLiteral("DataZakupuString"), Value("stary"));
-        lines << addLine(supplier, c.day, fields);
+        lines << addLineOn(supplier, c.day, fields);
     }
     inReview([&] {
         pickKind(BiezacyMc);
@@ -227,7 +227,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLines
 }
 
 TEST_F(TowaryPrzeliczeniaTest, CorrectionOfAnEmptyViewOnlyLinksTheBasicGoodsAgain) {
-    const int line = addLine(supplier, kToday.addDays(-1), recordedLine());
+    const int line = addLineOn(supplier, kToday.addDays(-1), recordedLine());
     addGood(QStringLiteral("MARCHEW"));
     inReview([&] {
         pickKind(Dzis);

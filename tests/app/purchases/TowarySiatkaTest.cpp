@@ -24,8 +24,9 @@ protected:
     }
 
     int priced(const Value& net, const Value& reference, int of = 0) {
-        return addLine(of ? of : supplier, kToday,
-                       {{QStringLiteral("CenaNetto"), net}, {QStringLiteral("CenaReferencyjna"), reference}});
+        return addLineOn(
+            of ? of : supplier, kToday,
+            {{QStringLiteral("CenaNetto"), net}, {QStringLiteral("CenaReferencyjna"), reference}});
     }
 
     static int rowOf(int line) {
@@ -187,13 +188,13 @@ class SumaTowaruTest : public TowarySiatkaTest {
 protected:
     int good(int numer, double ilosc, double netto, const QString& symbol = QStringLiteral("MARCHEW"),
              const QDate& day = kToday, int of = 0) {
-        return addLine(of ? of : supplier, day,
-                       {{QStringLiteral("NumerPodstawowy"), numer},
-                        {QStringLiteral("Symbol"), symbol},
-                        {QStringLiteral("Ilosc"), ilosc},
-                        {QStringLiteral("WartoscNetto"), netto},
-                        {QStringLiteral("WartoscVat"), 0.1},
-                        {QStringLiteral("WartoscBrutto"), netto + 0.1}});
+        return addLineOn(of ? of : supplier, day,
+                         {{QStringLiteral("NumerPodstawowy"), numer},
+                          {QStringLiteral("Symbol"), symbol},
+                          {QStringLiteral("Ilosc"), ilosc},
+                          {QStringLiteral("WartoscNetto"), netto},
+                          {QStringLiteral("WartoscVat"), 0.1},
+                          {QStringLiteral("WartoscBrutto"), netto + 0.1}});
     }
 
     const QStringList titles{"Nr", "Nazwa skrócona(symbol)", "Ilość", "Wart Net.", "Wart Vat", "Wart Brut."};
@@ -234,7 +235,7 @@ TEST_F(SumaTowaruTest, SumsEveryLineInViewOfTheMarkedGoodWithoutRounding) {
 
 TEST_F(SumaTowaruTest, AMarkedLineWithoutANumberOrNoLineEndsInTheConversionError) {
     good(7, 1, 1);
-    const int unnumbered = addLine(supplier, kToday, {{QStringLiteral("Symbol"), "BEZ NUMERU"}});
+    const int unnumbered = addLineOn(supplier, kToday, {{QStringLiteral("Symbol"), "BEZ NUMERU"}});
     inReview([&] {
         pickKind(Dzis);
         goToLine(unnumbered);

@@ -96,6 +96,21 @@ TEST_F(FilesTest, CopiesInBlocksAndReplacesAnExistingTarget) {
     EXPECT_EQ(copy.readAll(), QByteArray(1500, 'x'));
 }
 
+TEST_F(FilesTest, ReplaceFilePutsTheNewBytesUnderTheOldNameInOneStep) {
+    makeFile("dysk_c/Talz/Dane_bar/Towary.DB.$$$", "nowe");
+    {
+        tz::os::File live = tz::os::File::openRead("c:\\talz\\dane_bar\\towary.db");
+        tz::os::replaceFile("c:\\Talz\\Dane_bar\\Towary.DB.$$$", "c:\\talz\\dane_bar\\towary.db");
+        char block[2000];
+        EXPECT_EQ(live.read(block, sizeof block), 1500) << "an open reader keeps the old bytes";
+    }
+    EXPECT_EQ(namesOf("c:\\Talz\\Dane_bar\\Towary.*"), QStringList({"Towary.DB"}))
+        << "the existing name, in its own case, is replaced";
+    QFile replaced(host("dysk_c/Talz/Dane_bar/Towary.DB"));
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_EQ(replaced.readAll(), "nowe");
+}
+
 void expectIoError(const std::function<void()>& operation, tz::os::IoErrorKind kind, int code,
                    const QString& path) {
     try {
@@ -122,6 +137,13 @@ TEST_F(FilesTest, FailuresRaiseIoErrorsWithTheSystemsReason) {
             full.write("abc", 3);
         },
         tz::os::IoErrorKind::DiskFull, ENOSPC, "/dev/full");
+    expectIoError([] { tz::os::replaceFile("c:\\Talz\\Brak.db", "c:\\Talz\\Dane_bar\\Towary.DB"); },
+                  tz::os::IoErrorKind::NotFound, ENOENT, "c:\\Talz\\Dane_bar\\Towary.DB");
+    makeFile("dysk_c/Talz/Nowy.db", "x");
+    QFile::setPermissions(host("dysk_c/Talz/Dane_bar/Dostawcy.db"), QFile::ReadOwner);
+    expectIoError([] { tz::os::replaceFile("c:\\Talz\\Nowy.db", "c:\\Talz\\Dane_bar\\Dostawcy.db"); },
+                  tz::os::IoErrorKind::NoRights, EACCES, "c:\\Talz\\Dane_bar\\Dostawcy.db");
+    EXPECT_TRUE(QFileInfo::exists(host("dysk_c/Talz/Nowy.db")));
 }
 
 TEST_F(FilesTest, EnvironmentVariableTakesTheLastValue) {

@@ -1,0 +1,274 @@
+#include "app/archive/OknoArchiwum.h"
+
+#include "app/archive/RozmiarPliku.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Messages.h"
+#include "platform/os/Clock.h"
+#include "platform/os/DateFormat.h"
+#include "platform/os/Errors.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kListWidth = 260;
+constexpr int kBannerHeight = 22;
+
+tz::forms::Label* label(const QString& text, QWidget* parent) {
+    return new tz::forms::Label(text, parent);
+}
+
+QVBoxLayout* column(std::initializer_list<QWidget*> widgets) {
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(2);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return layout;
+}
+
+} // namespace
+
+QString NazwaArchiwum(const QDate& day) {
+    const QString date = tz::os::formatDate(QStringLiteral("yyyy\"-\"mm\"-\"dd"), day);
+    return date.mid(8, 2) + u'_' + date.mid(5, 2) + u'_' + date.mid(0, 4);
+}
+
+bool CzyDyskietka(const QString& root) {
+    const QChar letter = root.isEmpty() ? QChar() : root.at(0);
+    return letter == u'A' || letter == u'a' || letter == u'B' || letter == u'b';
+}
+
+TOknoArchiwum::TOknoArchiwum(QWidget* owner) : tz::forms::Form(owner) {
+    setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8));
+    LabelDysk_katalog_pliki = naglowek(QStringLiteral("Dysk, foldery i dane programu"), this);
+    LabelDysk = label(QStringLiteral("Dysk, na którym jest program"), this);
+    Dyski = new tz::forms::DriveList(this);
+    Dyski->setEnabled(false);
+    LabelKatalog = label(QStringLiteral("Foldery programu"), this);
+    Katalogi = new tz::forms::FolderList(this);
+    LabelPliki = label(QStringLiteral("Pliki danych programu"), this);
+    Pliki = new tz::forms::FileList(this);
+    Katalogi->setFileList(Pliki);
+    Pliki->setDirectory(Katalogi->directory());
+    Filtr = new tz::forms::FilterList(this);
+    LabelDyskArchiwum = label(QString(), this);
+    DyskDlaArchiwum = new tz::forms::DriveList(this);
+    LabelFolderArchiwum = label(QStringLiteral("Foldery archiwum"), this);
+    KatalogDlaArchiwum = new tz::forms::FolderList(this);
+    LabelPlikiarchiwum = label(QStringLiteral("Pliki archiwum programu"), this);
+    PlikiArchiwum = new tz::forms::FileList(this);
+    KatalogDlaArchiwum->setFileList(PlikiArchiwum);
+    PlikiArchiwum->setDirectory(KatalogDlaArchiwum->directory());
+    LabelIleMiejsca = label(QString(), this);
+
+    banner_ = new QWidget(this);
+    banner_->setFixedHeight(kBannerHeight);
+    LabelKomunikat = label(QString(), banner_);
+    LabelKomunikat->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 10, true));
+    QPalette red = LabelKomunikat->palette();
+    red.setColor(QPalette::WindowText, tz::forms::color(tz::forms::NamedColor::Red));
+    LabelKomunikat->setPalette(red);
+
+    LabelCoKopiuje = label(QString(), this);
+    LabelGdzieKopiuje = label(QString(), this);
+    for (QLabel* path : {LabelCoKopiuje, LabelGdzieKopiuje})
+        path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LabelProcent = label(QStringLiteral("%"), this);
+    LabelLicznik = label(QString(), this);
+    ProgressBar1 = new tz::forms::ProgressBar(this);
+    ProgressBar2 = new tz::forms::ProgressBar(this);
+    for (QProgressBar* bar : {ProgressBar1, ProgressBar2}) {
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+    }
+    Label0Procent = label(QStringLiteral("0 %"), this);
+    Label100Procent = label(QStringLiteral("100 %"), this);
+
+    Pomoc = new tz::forms::Button(QStringLiteral("&Pomoc"), this);
+    Pomoc->setHint(QStringLiteral("Pomoc dla tego formularza"));
+    Wyjscie = new tz::forms::Button(QStringLiteral("&Wyjście"), this);
+
+    Dyski->onChange.bind(this, &TOknoArchiwum::DyskiChange);
+    Katalogi->onChange.bind(this, &TOknoArchiwum::KatalogiChange);
+    DyskDlaArchiwum->onClick.bind(this, &TOknoArchiwum::DyskDlaArchiwumClick);
+    KatalogDlaArchiwum->onChange.bind(this, &TOknoArchiwum::KatalogDlaArchiwumChange);
+    KatalogDlaArchiwum->onClick.bind(this, &TOknoArchiwum::KatalogDlaArchiwumClick);
+    Pomoc->onClick.bind(this, &TOknoArchiwum::PomocClick);
+}
+
+void TOknoArchiwum::rozmiesc(QLabel* archiveHeading, bool archiveOnLeft,
+                             const QList<QLabel*>& progressHeadings, tz::forms::Button* action) {
+    for (QWidget* list : std::initializer_list<QWidget*>{Dyski, Katalogi, Pliki, Filtr, DyskDlaArchiwum,
+                                                         KatalogDlaArchiwum, PlikiArchiwum})
+        list->setFixedWidth(kListWidth);
+    for (QWidget* list : std::initializer_list<QWidget*>{Katalogi, KatalogDlaArchiwum})
+        list->setFixedHeight(150);
+    for (QWidget* list : std::initializer_list<QWidget*>{Pliki, PlikiArchiwum})
+        list->setFixedHeight(120);
+    LabelIleMiejsca->setFixedHeight(Filtr->sizeHint().height());
+
+    QVBoxLayout* program =
+        column({LabelDysk_katalog_pliki, LabelDysk, Dyski, LabelKatalog, Katalogi, LabelPliki, Pliki, Filtr});
+    QVBoxLayout* archive = column({archiveHeading, LabelDyskArchiwum, DyskDlaArchiwum, LabelFolderArchiwum,
+                                   KatalogDlaArchiwum, LabelPlikiarchiwum, PlikiArchiwum, LabelIleMiejsca});
+    auto* sides = new QHBoxLayout;
+    sides->setSpacing(24);
+    sides->addLayout(archiveOnLeft ? archive : program);
+    sides->addLayout(archiveOnLeft ? program : archive);
+
+    auto* progress = new QGridLayout;
+    progress->setColumnMinimumWidth(0, 150);
+    progress->setColumnStretch(1, 1);
+    progress->setColumnMinimumWidth(2, 90);
+    progress->addWidget(progressHeadings.at(0), 0, 0);
+    progress->addWidget(LabelCoKopiuje, 0, 1, 1, 2);
+    progress->addWidget(progressHeadings.at(1), 1, 0);
+    progress->addWidget(LabelGdzieKopiuje, 1, 1, 1, 2);
+    progress->addWidget(progressHeadings.at(2), 2, 0);
+    progress->addWidget(ProgressBar1, 2, 1);
+    progress->addWidget(LabelProcent, 2, 2);
+    progress->addWidget(progressHeadings.at(3), 3, 0);
+    progress->addWidget(ProgressBar2, 3, 1);
+    progress->addWidget(LabelLicznik, 3, 2);
+    auto* ends = new QHBoxLayout;
+    ends->addWidget(Label0Procent);
+    ends->addStretch();
+    ends->addWidget(Label100Procent);
+    progress->addLayout(ends, 4, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (tz::forms::Button* button : {action, Pomoc, Wyjscie}) {
+        button->setMinimumWidth(90);
+        buttons->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sides);
+    layout->addWidget(banner_);
+    layout->addLayout(progress);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The banner starts centred over the panel; each action moves it to its own place.
+    LabelKomunikat->adjustSize();
+    LabelKomunikat->move((layout->sizeHint().width() - LabelKomunikat->width()) / 2, 0);
+}
+
+void TOknoArchiwum::DyskiChange(QObject*) {
+    Katalogi->setDrive(Dyski->drive());
+}
+
+void TOknoArchiwum::KatalogiChange(QObject*) {
+    Pliki->setDirectory(Katalogi->directory());
+}
+
+void TOknoArchiwum::DyskDlaArchiwumClick(QObject*) {
+    try {
+        PlikiArchiwum->setDirectory(KatalogDlaArchiwum->directory());
+    } catch (const tz::os::IoError&) {
+        tz::forms::askYesNo(QStringLiteral("PROSZĘ WŁOŻYĆ DYSKIETKĘ "), QStringLiteral("KOPIUJEMY"));
+    }
+}
+
+void TOknoArchiwum::KatalogDlaArchiwumChange(QObject* Sender) {
+    DyskDlaArchiwumClick(Sender);
+}
+
+void TOknoArchiwum::KatalogDlaArchiwumClick(QObject* Sender) {
+    DyskDlaArchiwumClick(Sender);
+}
+
+void TOknoArchiwum::PomocClick(QObject*) {}
+
+SciezkiArchiwum TOknoArchiwum::sciezki() const {
+    SciezkiArchiwum s;
+    s.KatalogProgramu = QString(Dyski->drive()) + QStringLiteral(":\\");
+    s.KatalogArchiwum = DyskDlaArchiwum->currentText().left(2) + u'\\';
+    s.TenSamDysk = s.KatalogProgramu.at(0) == s.KatalogArchiwum.at(0);
+    s.Dyskietka = CzyDyskietka(s.KatalogArchiwum);
+    s.FolderDanych = s.KatalogProgramu + QStringLiteral("Talz\\Dane_bar\\");
+    if (s.TenSamDysk)
+        s.FolderArchiwum = s.KatalogProgramu + QStringLiteral("Talz\\Archiwum\\");
+    else
+        s.FolderArchiwum = s.KatalogArchiwum + QStringLiteral("Archiwum\\");
+    s.Nazwa = NazwaArchiwum(tz::os::today());
+    s.FolderKopii = s.Dyskietka ? s.FolderArchiwum : s.FolderArchiwum + s.Nazwa + u'\\';
+    return s;
+}
+
+bool TOknoArchiwum::archiwumNaDyskuProgramu() {
+    try {
+        DyskDlaArchiwum->setDrive(Dyski->drive());
+        KatalogDlaArchiwum->setDirectory(QString(DyskDlaArchiwum->drive()) + QStringLiteral(":\\Talz"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+tz::forms::Label* TOknoArchiwum::naglowek(const QString& text, QWidget* parent) {
+    auto* heading = new tz::forms::Label(text, parent);
+    heading->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true));
+    return heading;
+}
+
+void TOknoArchiwum::granatowy(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, tz::forms::color(tz::forms::NamedColor::Navy));
+    label->setPalette(palette);
+}
+
+void TOknoArchiwum::wyczyscPostep() {
+    ustaw(ProgressBar1, 0);
+    ustaw(ProgressBar2, 0);
+    for (QLabel* caption : {LabelCoKopiuje, LabelGdzieKopiuje, LabelLicznik, LabelProcent})
+        ustaw(caption, QString());
+}
+
+void TOknoArchiwum::pokazKomunikat(int left, const QString& text) {
+    LabelKomunikat->move(left, 0);
+    LabelKomunikat->setText(text);
+    LabelKomunikat->adjustSize();
+    LabelKomunikat->show();
+    banner_->repaint();
+}
+
+void TOknoArchiwum::ukryjKomunikat() {
+    LabelKomunikat->hide();
+    banner_->repaint();
+}
+
+void TOknoArchiwum::ustaw(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->repaint();
+}
+
+void TOknoArchiwum::ustaw(QProgressBar* bar, int percent) {
+    bar->setValue(percent);
+    bar->repaint();
+}
+
+void TOknoArchiwum::zablokujPrzyciski(QAbstractButton* action, bool blocked) {
+    for (QAbstractButton* button :
+         {action, static_cast<QAbstractButton*>(Pomoc), static_cast<QAbstractButton*>(Wyjscie)})
+        button->setEnabled(!blocked);
+}
+
+qint64 TOknoArchiwum::rozmiarZaznaczonych(const tz::forms::FileList& files) {
+    qint64 total = 0;
+    for (int i = 0; i < files.count(); ++i)
+        if (files.isSelected(i))
+            total += RozmiarPliku(tz::forms::inFolder(files.directory(), files.fileName(i)));
+    return total;
+}
+
+void TOknoArchiwum::zaznaczWszystkie(tz::forms::FileList& files) {
+    files.setMask(QStringLiteral("*.*"));
+    files.setMultiSelect(true);
+    files.selectAll();
+}

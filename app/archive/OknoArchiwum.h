@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/forms/Button.h"
+#include "platform/forms/DriveList.h"
+#include "platform/forms/FileList.h"
+#include "platform/forms/FilterList.h"
+#include "platform/forms/FolderList.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/StandardControls.h"
+
+#include <QDate>
+
+// Where one copy or restore reads and writes, worked out from the two drive lists.
+struct SciezkiArchiwum {
+    QString KatalogProgramu; // "c:\"
+    QString KatalogArchiwum; // "d:\"
+    bool TenSamDysk = false; // the archive is on the program drive
+    bool Dyskietka = false;  // the archive drive is a or b
+    QString FolderDanych;    // "c:\Talz\Dane_bar\"
+    QString FolderArchiwum;  // "c:\Talz\Archiwum\", "d:\Archiwum\", "a:\Archiwum\"
+    QString Nazwa;           // NazwaArchiwum of today
+    QString FolderKopii;     // the dated folder; on a diskette the archive folder itself
+};
+
+// "14_05_2003": the folder that every copy of that day goes into.
+QString NazwaArchiwum(const QDate& day);
+
+bool CzyDyskietka(const QString& root);
+
+// What the copy and the restore window share: the program side and the archive side with their
+// drive, folder and file lists, the progress panel and the buttons, and the list handlers.
+class TOknoArchiwum : public tz::forms::Form {
+    Q_OBJECT
+public:
+    tz::forms::Label* LabelDysk_katalog_pliki;
+    tz::forms::Label* LabelDysk;
+    tz::forms::DriveList* Dyski;
+    tz::forms::Label* LabelKatalog;
+    tz::forms::FolderList* Katalogi;
+    tz::forms::Label* LabelPliki;
+    tz::forms::FileList* Pliki;
+    tz::forms::FilterList* Filtr;
+    tz::forms::Label* LabelDyskArchiwum;
+    tz::forms::DriveList* DyskDlaArchiwum;
+    tz::forms::Label* LabelFolderArchiwum;
+    tz::forms::FolderList* KatalogDlaArchiwum;
+    tz::forms::Label* LabelPlikiarchiwum;
+    tz::forms::FileList* PlikiArchiwum;
+    tz::forms::Label* LabelIleMiejsca;
+    tz::forms::Label* LabelKomunikat;
+    tz::forms::Label* LabelCoKopiuje;
+    tz::forms::Label* LabelGdzieKopiuje;
+    tz::forms::Label* LabelProcent;
+    tz::forms::Label* LabelLicznik;
+    tz::forms::ProgressBar* ProgressBar1;
+    tz::forms::ProgressBar* ProgressBar2;
+    tz::forms::Label* Label0Procent;
+    tz::forms::Label* Label100Procent;
+    tz::forms::Button* Pomoc;
+    tz::forms::Button* Wyjscie;
+
+    // Files whose copy has started since the current copy or restore began, and the bytes all of
+    // them hold: the divisor of the overall bar and the measure of completeness.
+    int LicznikZbiorow = 0;
+    qint64 RozmiarZbiorow = 0;
+
+    void DyskiChange(QObject* Sender);
+    void KatalogiChange(QObject* Sender);
+    void DyskDlaArchiwumClick(QObject* Sender);
+    void KatalogDlaArchiwumChange(QObject* Sender);
+    void KatalogDlaArchiwumClick(QObject* Sender);
+    void PomocClick(QObject* Sender);
+
+    SciezkiArchiwum sciezki() const;
+    // Puts the archive side back on the program drive's folder Talz; false when that drive or
+    // folder cannot be read.
+    bool archiwumNaDyskuProgramu();
+    // A label in bold: the headings of both windows; the one over the left side is also navy.
+    static tz::forms::Label* naglowek(const QString& text, QWidget* parent);
+    static void granatowy(QLabel* label);
+    // Both bars to 0, the two paths, the counter and the percent emptied.
+    void wyczyscPostep();
+    // The red banner at a left position with a text.
+    void pokazKomunikat(int left, const QString& text);
+    void ukryjKomunikat();
+    // Sets a caption and shows it at once: the work runs without returning to the event loop.
+    static void ustaw(QLabel* label, const QString& text);
+    static void ustaw(QProgressBar* bar, int percent);
+    void zablokujPrzyciski(QAbstractButton* action, bool blocked);
+    // The sum of the sizes of the selected files of a list, found in its folder.
+    static qint64 rozmiarZaznaczonych(const tz::forms::FileList& files);
+    // Selects every file of a list with the mask "*.*".
+    static void zaznaczWszystkie(tz::forms::FileList& files);
+
+protected:
+    explicit TOknoArchiwum(QWidget* owner);
+    // Places both sides (the archive side first when asked), the banner, the progress panel with
+    // its four headings, and the buttons after the window's own action button.
+    void rozmiesc(QLabel* archiveHeading, bool archiveOnLeft, const QList<QLabel*>& progressHeadings,
+                  tz::forms::Button* action);
+
+private:
+    QWidget* banner_ = nullptr;
+};

@@ -1,0 +1,124 @@
+#include "tests/app/archive/ArchiveFixture.h"
+
+#include "app/archive/KopiowanieDanychTalz.h"
+#include "app/data/Modul_Danych1.h"
+#include "app/shell/StartProgramu.h"
+#include "platform/os/Clock.h"
+#include "platform/os/Drives.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+
+void ArchiveFixture::SetUp() {
+    DataFolderFixture::SetUp();
+    tz::os::setToday(QDate(2004, 3, 1));
+    tz::os::DriveMap map;
+    for (const char* letter : {"c", "d", "a"}) {
+        QDir().mkpath(host(letter));
+        map.set(QLatin1Char(letter[0]), host(letter));
+    }
+    tz::os::setDrives(map);
+    beforeStart();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    messages.clear();
+}
+
+void ArchiveFixture::TearDown() {
+    if (ModulDanych1)
+        ZakonczProgram();
+    tz::os::setToday(QDate());
+    DataFolderFixture::TearDown();
+}
+
+void ArchiveFixture::writeFile(const QString& hostPath, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(hostPath).path());
+    QFile file(hostPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << hostPath.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ArchiveFixture::readFile(const QString& hostPath) {
+    QFile file(hostPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> ArchiveFixture::filesOf(const QString& hostFolder) {
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(hostFolder).entryInfoList(QDir::Files | QDir::Hidden))
+        files.insert(info.fileName(), readFile(info.filePath()));
+    return files;
+}
+
+qint64 ArchiveFixture::sizeOf(const QMap<QString, QByteArray>& files) {
+    qint64 total = 0;
+    for (const QByteArray& bytes : files)
+        total += bytes.size();
+    return total;
+}
+
+QStringList ArchiveFixture::differences(const QMap<QString, QByteArray>& left,
+                                        const QMap<QString, QByteArray>& right) {
+    QStringList names;
+    for (auto it = left.begin(); it != left.end(); ++it)
+        if (!right.contains(it.key()) || right.value(it.key()) != it.value())
+            names << it.key();
+    for (auto it = right.begin(); it != right.end(); ++it)
+        if (!left.contains(it.key()))
+            names << it.key();
+    return names;
+}
+
+void ArchiveFixture::unmap(QChar letter) {
+    tz::os::DriveMap map = tz::os::drives();
+    map.set(letter, QString());
+    tz::os::setDrives(map);
+}
+
+void ArchiveFixture::copyTo(QChar drive) {
+    KopiowanieDanych->DyskDlaArchiwum->setDrive(drive);
+    KopiowanieDanych->Kopiuj->click();
+}
+
+void ArchiveFixture::expectIdle(TOknoArchiwum& window, QAbstractButton* action) {
+    for (QAbstractButton* button :
+         {action, static_cast<QAbstractButton*>(window.Pomoc), static_cast<QAbstractButton*>(window.Wyjscie)})
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+}
+
+void ArchiveFixture::expectProgressCleared(const TOknoArchiwum& window) {
+    EXPECT_EQ(window.ProgressBar1->value(), 0);
+    EXPECT_EQ(window.ProgressBar2->value(), 0);
+    EXPECT_TRUE(window.LabelCoKopiuje->text().isEmpty());
+}
+
+int ArchiveFixture::parameter(const char* field) {
+    tz::db::Table& parameters = *ModulDanych1->TableParametry;
+    const bool wasOpen = parameters.active();
+    parameters.open();
+    const int value = parameters.fieldByName(field).asInteger();
+    if (!wasOpen)
+        parameters.close();
+    return value;
+}
+
+QString SmallDisk::mount(const QString& hostFolder, const QString& size) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("no private mount namespace here: ") +
+               QString::fromLocal8Bit(std::strerror(errno));
+    const QByteArray options = "size=" + size.toLatin1();
+    if (::mount("tmpfs", QFile::encodeName(hostFolder).constData(), "tmpfs", 0, options.constData()) != 0)
+        return QStringLiteral("mounting a tmpfs is not permitted here: ") +
+               QString::fromLocal8Bit(std::strerror(errno));
+    folder_ = hostFolder;
+    return QString();
+}
+
+SmallDisk::~SmallDisk() {
+    if (!folder_.isEmpty())
+        ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+}

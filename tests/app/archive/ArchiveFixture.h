@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/archive/OknoArchiwum.h"
+#include "tests/app/support/ProgramFixture.h"
+
+#include <QByteArray>
+#include <QMap>
+
+// The program started on drive c with drive d, diskette a and diskette b as folders of the test
+// tree (b left unmapped: no diskette in it), today fixed to 1 March 2004.
+class ArchiveFixture : public DataFolderFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs after the drives are mapped and before the program starts.
+    virtual void beforeStart() {}
+
+    QString host(const QString& relative) const { return root.filePath(relative); }
+    static void writeFile(const QString& hostPath, const QByteArray& bytes);
+    static QByteArray readFile(const QString& hostPath);
+    // Name to bytes of every file of a host folder.
+    static QMap<QString, QByteArray> filesOf(const QString& hostFolder);
+    static qint64 sizeOf(const QMap<QString, QByteArray>& files);
+    // Names of the files that one of two folders' contents lacks or holds with other bytes.
+    static QStringList differences(const QMap<QString, QByteArray>& left,
+                                   const QMap<QString, QByteArray>& right);
+    void unmap(QChar letter);
+    // Chooses the copy window's archive drive and presses its copy button.
+    static void copyTo(QChar drive);
+    // The window's three buttons enabled.
+    static void expectIdle(TOknoArchiwum& window, QAbstractButton* action);
+    static void expectProgressCleared(const TOknoArchiwum& window);
+    // The parameters row's archive fields, read from the table as the windows left it.
+    static int parameter(const char* field);
+
+    static constexpr const char* kDay = "01_03_2004";
+};
+
+// A tmpfs mounted over a folder in a mount namespace of this test process alone.
+class SmallDisk {
+public:
+    // The reason when mounting is not permitted here; empty once the disk is up.
+    QString mount(const QString& hostFolder, const QString& size);
+    ~SmallDisk();
+
+private:
+    QString folder_;
+};
