@@ -10,16 +10,7 @@ int LineFixture::addLineOn(int supplier, const QDate& day, const Fields& fields)
 }
 
 int LineFixture::addGood(const QString& symbol) {
-    tz::db::Table store;
-    store.setDatabaseName(kDatabaseName);
-    store.setTableName(QStringLiteral("TowaryPodstawowe.db"));
-    store.open();
-    store.append();
-    store.setFieldValue("Symbol", symbol);
-    store.post();
-    const int numer = store.fieldByName("Numer").asInteger();
-    store.close();
-    return numer;
+    return appendRow(QStringLiteral("TowaryPodstawowe.db"), {{QStringLiteral("Symbol"), symbol}});
 }
 
 tz::db::Value LineFixture::stored(int line, const QString& field) const {
