@@ -126,8 +126,10 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
 
     bindHandlers();
     bindSideTableAndPrint();
+    bindLineHandlers();
     installEventFilter(new JudgePurchasesWhenShown(this));
     resize(908, 783);
+    FormCreate(this);
 }
 
 QWidget* TTowary::buildSuppliers() {

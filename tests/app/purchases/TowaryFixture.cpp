@@ -30,17 +30,23 @@ int TowaryFixture::addSupplier(const QString& symbol) {
     return s.fieldByName("Numer").asInteger();
 }
 
-void TowaryFixture::addLine(int supplier, const QList<QPair<QString, tz::db::Value>>& fields) {
+int TowaryFixture::appendRow(const QString& file, const QList<QPair<QString, tz::db::Value>>& fields) {
     tz::db::Table store;
     store.setDatabaseName(kDatabaseName);
-    store.setTableName(QStringLiteral("Towary.DB"));
+    store.setTableName(file);
     store.open();
     store.append();
-    store.setFieldValue("NumerDostawcy", supplier);
     for (const auto& [name, value] : fields)
         store.setFieldValue(name, value);
     store.post();
+    const int numer = store.fieldByName("Numer").asInteger();
     store.close();
+    return numer;
+}
+
+int TowaryFixture::addLine(int supplier, const QList<QPair<QString, tz::db::Value>>& fields) {
+    return appendRow(QStringLiteral("Towary.DB"),
+                     QList<QPair<QString, tz::db::Value>>{{"NumerDostawcy", supplier}} + fields);
 }
 
 void TowaryFixture::addPurchase(int supplier, const QDate& day, double netto, double vat, double brutto,
