@@ -96,11 +96,8 @@ void TPrzypisywanieTowarow::SumujPrzypisaneTowary() {
 }
 
 void TPrzypisywanieTowarow::KolorCenyReferencyjnej() {
-    const QColor colour =
-        priceTextColor(goods().fieldValue("CenaNetto"), goods().fieldValue("CenaReferencyjna"), false);
-    QPalette palette = DBEditCenaReferencyjna->palette();
-    palette.setColor(QPalette::Text, colour);
-    DBEditCenaReferencyjna->setPalette(palette);
+    paintEditByPrice(*DBEditCenaReferencyjna, goods().fieldValue("CenaNetto"),
+                     goods().fieldValue("CenaReferencyjna"));
 }
 
 void TPrzypisywanieTowarow::PrzeliczWartoscNetto() {

@@ -1,8 +1,8 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
+#include "app/purchases/WartosciZakupu.h"
 #include "app/registers/VatRate.h"
 #include "app/registers/WindowParts.h"
-#include "app/registers/ZaokraglijDoGroszy.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/DateFormat.h"
 #include "platform/os/NumberFormat.h"
@@ -15,14 +15,6 @@ using tz::db::Value;
 
 namespace {
 
-// "+" when the reference price is above the net price, "0" when equal, "-" below or empty.
-QString priceComparisonCode(const Value& net, const Value& reference) {
-    const int order = Value::compare(reference, net);
-    if (order > 0)
-        return QStringLiteral("+");
-    return order == 0 ? QStringLiteral("0") : QStringLiteral("-");
-}
-
 // The new line is given up before the refusal is shown, so no partial line is ever stored.
 void refuse(Table& line, const QString& message) {
     line.cancel();
@@ -33,14 +25,6 @@ void copyFields(Table& to, const Table& from,
                 std::initializer_list<std::pair<const char*, const char*>> fields) {
     for (const auto& [target, source] : fields)
         to.setFieldValue(QString::fromLatin1(target), from.fieldValue(QString::fromLatin1(source)));
-}
-
-// Each value is written, read back from the row and rounded there before the next is formed.
-void writeRounded(Table& line, const QString& field, double value) {
-    line.setFieldValue(field, value);
-    double stored = line.fieldByName(field).asFloat();
-    ZaokraglijDoGroszy(stored);
-    line.setFieldValue(field, stored);
 }
 
 void writeValues(Table& line, const Value& vatMark) {

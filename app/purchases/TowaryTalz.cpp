@@ -125,8 +125,11 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
     DataSourceTowaryRaport->setDataSet(TableTowaryRaport);
 
     bindHandlers();
+    bindSideTableAndPrint();
+    bindLineHandlers();
     installEventFilter(new JudgePurchasesWhenShown(this));
     resize(908, 783);
+    FormCreate(this);
 }
 
 QWidget* TTowary::buildSuppliers() {

@@ -12,6 +12,7 @@
 #include "platform/forms/DriveList.h"
 #include "platform/forms/Edit.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/InputHook.h"
 #include "platform/forms/MonthCalendar.h"
 #include "platform/forms/RadioGroup.h"
 #include "platform/forms/SpeedButton.h"
@@ -143,6 +144,40 @@ public:
     // Without a supplier link: sums the whole view and shows the sums, storing nothing.
     void SumujWszystkieTowary();
 
+    // side table and printing
+    void TworzTabliceClick(QObject* Sender);
+    void KopiujClick(QObject* Sender);
+    void BitBtnDrukujClick(QObject* Sender);
+    void BitBtnDrukuj1Click(QObject* Sender);
+    void BitBtnDrukuj2Click(QObject* Sender);
+    // Sums and stores every supplier's totals for the period; leaves the purchase table linked to
+    // the suppliers and the supplier table past its last row.
+    void PrzeliczSumyDostawcow();
+
+    // recalculation of purchase values
+    void BitBtnPrzeliczPowtornieClick(QObject* Sender);
+    void BitBtnPoprawVat_BruttoClick(QObject* Sender);
+
+    // purchase grid, sum of the marked good, mouse wheel
+    void DBGrid1DrawColumnCell(tz::forms::DrawCellArgs& Cell);
+    void DBGrid1CellClick(const tz::forms::GridColumn& Column);
+    void DBGrid1ColEnter(QObject* Sender);
+    void DBGrid1ColExit(QObject* Sender);
+    void DBGrid1DblClick(QObject* Sender);
+    void DBGrid1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void DBGrid1KeyPress(QObject* Sender, QChar& Key);
+    void DBGrid1KeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void DBGrid1Enter(QObject* Sender);
+    void DBGrid1Exit(QObject* Sender);
+    void DBGrid1TitleClick(const tz::forms::GridColumn& Column);
+    void SumujZaznaczonyTowarClick(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    // Every wheel turn of the program becomes one Up (away from the user) or Down key press.
+    void ScrollMouse(tz::forms::InputMessage& Msg, bool& Handled);
+
+private:
+    void bindLineHandlers();
+
 private:
     QWidget* buildSuppliers();
     QWidget* buildPeriod();
@@ -161,6 +196,10 @@ private:
     void sumView(double& netto, double& vat, double& brutto);
     void showSums(double netto, double vat, double brutto);
     void sumAndStoreCurrentSupplier();
+
+    // side table and printing
+    void bindSideTableAndPrint();
+    void pokazBaner(const QString& tekst);
 };
 
 extern TTowary* Towary;

@@ -18,3 +18,9 @@ void paintByPrice(tz::forms::DrawCellArgs& cell) {
         priceTextColor(cell.value(QStringLiteral("CenaNetto")),
                        cell.value(QStringLiteral("CenaReferencyjna")), cell.selected || cell.focused);
 }
+
+void paintEditByPrice(QWidget& edit, const tz::db::Value& net, const tz::db::Value& reference) {
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Text, priceTextColor(net, reference, false));
+    edit.setPalette(palette);
+}

@@ -4,6 +4,7 @@
 #include "platform/forms/DataGrid.h"
 
 #include <QColor>
+#include <QWidget>
 
 // Text colour of a grid row of basic goods or purchase lines: white in a selected or focused cell,
 // otherwise black when the net price equals the reference price, red when it is higher, green when
@@ -12,3 +13,6 @@ QColor priceTextColor(const tz::db::Value& net, const tz::db::Value& reference, 
 
 // Sets the text colour of the cell being drawn from the prices of its own row.
 void paintByPrice(tz::forms::DrawCellArgs& cell);
+
+// Sets the text colour of an edit from a net price and its reference price.
+void paintEditByPrice(QWidget& edit, const tz::db::Value& net, const tz::db::Value& reference);

@@ -4,6 +4,7 @@
 #include "app/archive/OdtwarzanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
+#include "app/purchases/TablicaRaportu.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
 #include "app/registers/DostawcyTalz.h"
@@ -50,15 +51,6 @@ void refillUnitAndVatLists(QComboBox* units, QComboBox* vatMarks) {
                           QStringLiteral("CzyscJednostkiMiar"));
     UzupelnijListeZTabeli(vatMarks, StawkiVatTalerzan->TableStawkiVat, QStringLiteral("VatOznaczenie"),
                           QStringLiteral("CzyscStawkiVat"));
-}
-
-void setParametersFlag(bool sideTableExists) {
-    tz::db::Table& parameters = *ModulDanych1->TableParametry;
-    parameters.open();
-    parameters.edit();
-    parameters.setFieldValue("Par1", sideTableExists);
-    parameters.post();
-    parameters.close();
 }
 
 } // namespace
@@ -299,7 +291,7 @@ void SprawdzTabeleRaportu() {
         tz::os::findFirst(SciezkaDysku + QStringLiteral("talz\\dane_bar\\TowaryRaport.db")).has_value();
     if (found)
         Towary->TworzTablice->setEnabled(false);
-    setParametersFlag(found);
+    zapiszCzyJestTablicaRaportu(found);
     if (found) {
         Towary->TableTowaryRaport->close();
         Towary->TableTowaryRaport->setDatabaseName(SciezkaDysku + QStringLiteral("talz\\dane_bar"));

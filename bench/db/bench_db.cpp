@@ -159,9 +159,10 @@ void fullWalk(const QString& folder, const QString& path) {
         std::printf("     (checksums differ: %f vs %f)\n", checksum, rawSum);
 }
 
-// c. one appended line posted and flushed
-void appendFlush(const QString& folder, const QString& path) {
+// c. one appended line posted and flushed; in an index order the post moves it to its place in the view
+void appendFlush(const QString& folder, const QString& path, const QString& index, const char* what) {
     auto t = openPurchases(folder);
+    t->setIndexName(index);
     std::vector<double> engine, raw;
     for (int i = 0; i < 200; ++i)
         engine.push_back(seconds([&] {
@@ -186,7 +187,7 @@ void appendFlush(const QString& folder, const QString& path) {
         }));
     sqlite3_finalize(st);
     sqlite3_close(db);
-    report("c. append, post, flush (median of 200)", median(engine), median(raw), 1.5);
+    report(what, median(engine), median(raw), 1.5);
 }
 
 // d. a walk editing and posting 10,000 lines
@@ -268,7 +269,8 @@ void run(int lines) {
     openLinkedMonth(folder);
     openWholeView(folder);
     fullWalk(folder, path);
-    appendFlush(folder, path);
+    appendFlush(folder, path, QString(), "c. append, post, flush (median of 200)");
+    appendFlush(folder, path, "SymbolInd", "   the same in the order of SymbolInd");
     editWalk(folder, path);
     pack(folder, path);
     struct rusage usage {};

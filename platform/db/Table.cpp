@@ -419,7 +419,9 @@ void Table::post() {
                 QStringLiteral("Field '%1' must have a value.\nTable: %2").arg(defs[i].name, describe()));
 
     const bool upToDate = m_view->generation == m_store->generation();
-    if (m_state == DataSetState::Insert) {
+    const bool inserting = m_state == DataSetState::Insert;
+    qint64 rowId = rowIdAt(m_position);
+    if (inserting) {
         m_store->beginWrite();
         sqlite3_stmt* st = m_store->insertRow();
         int n = 0;
@@ -427,23 +429,9 @@ void Table::post() {
             if (i != m_store->autoIncField())
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
         m_store->write(st, QStringLiteral("Cannot store the row"));
-        const qint64 rowId = sqlite3_last_insert_rowid(m_store->db());
-        m_store->changed();
-        if (upToDate) {
-            m_view->rows.insert(m_view->rows.begin() + m_insertAt, rowId);
-            m_view->generation = m_store->generation();
-            m_position = m_insertAt;
-            if (m_store->autoIncField() >= 0)
-                m_buffer[m_store->autoIncField()] = Value(static_cast<int>(rowId));
-        } else {
-            // another cursor wrote meanwhile: take in its rows and stand on the new one
-            rebuildView(false);
-            const int found = m_view->find(rowId);
-            if (found >= 0) {
-                m_position = found;
-                loadCurrent();
-            }
-        }
+        rowId = sqlite3_last_insert_rowid(m_store->db());
+        if (m_store->autoIncField() >= 0)
+            m_buffer[m_store->autoIncField()] = Value(static_cast<int>(rowId));
     } else if (m_modified) {
         m_store->beginWrite();
         sqlite3_stmt* st = m_store->updateRow(m_changed);
@@ -451,12 +439,29 @@ void Table::post() {
         for (int i = 0; i < defs.size(); ++i)
             if (m_changed[i])
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
-        sqlite3_bind_int64(st, n + 1, rowIdAt(m_position));
+        sqlite3_bind_int64(st, n + 1, rowId);
         m_store->write(st, QStringLiteral("Cannot store the row"));
-        m_view->forget(rowIdAt(m_position));
+        m_view->forget(rowId);
+    }
+    if (inserting || m_modified) {
         m_store->changed();
-        if (upToDate)
+        if (upToDate) {
+            // the posted row moves to its place in the index order; link and filter are not judged again
+            if (inserting) {
+                m_view->rows.insert(m_view->rows.begin() + m_insertAt, rowId);
+                m_position = m_insertAt;
+            }
+            if (inserting || m_view->orderedBy(m_changed))
+                m_position = m_view->place(*m_store, m_position);
             m_view->generation = m_store->generation();
+        } else {
+            // another cursor wrote meanwhile: take in its rows and stand on the posted one
+            rebuildView(true);
+            if (const int found = m_view->find(rowId); found >= 0 && found != m_position) {
+                m_position = found;
+                loadCurrent();
+            }
+        }
     }
     m_state = DataSetState::Browse;
     m_modified = false;

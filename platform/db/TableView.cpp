@@ -23,6 +23,7 @@ void TableView::bindLink(TableStore& store, sqlite3_stmt* st) const {
 void TableView::build(TableStore& store, const ViewQuery& query, const Judge& judge) {
     dropReader(store);
     m_query = query;
+    m_order = ViewOrder(store, query.orderColumns);
     QString from = QStringLiteral(" FROM ") + store.quotedTable();
     QStringList where;
     for (int i = 0; i < query.linkColumns.size(); ++i)
@@ -141,6 +142,14 @@ const std::vector<Value>* TableView::cached(TableStore& store, qint64 rowId) con
     std::vector<Value> row;
     read(store, rowId, row);
     return &*m_cache.insert(rowId, std::move(row));
+}
+
+int TableView::place(TableStore& store, int position) {
+    const int placed = m_order.place(store, rows, position);
+    // a reader walks the old order
+    if (placed != position)
+        dropReader(store);
+    return placed;
 }
 
 int TableView::find(qint64 rowId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/TableStore.h"
+#include "platform/db/ViewOrder.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,6 +30,9 @@ public:
     const std::vector<Value>* cached(TableStore& store, qint64 rowId) const;
     void forget(qint64 rowId) const { m_cache.remove(rowId); }
     int find(qint64 rowId) const;
+    // whether posting the marked fields can move a row, and the move of a posted row to its place
+    bool orderedBy(const std::vector<bool>& fields) const { return m_order.keyedBy(fields); }
+    int place(TableStore& store, int position);
 
     std::vector<qint64> rows;
     quint64 generation = 0;
@@ -40,6 +44,7 @@ private:
 
     mutable QHash<qint64, std::vector<Value>> m_cache;
     ViewQuery m_query;
+    ViewOrder m_order;
     QString m_readerSql;
     sqlite3_stmt* m_reader = nullptr;
     int m_readerPosition = -1;

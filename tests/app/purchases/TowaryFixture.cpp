@@ -30,22 +30,32 @@ int TowaryFixture::addSupplier(const QString& symbol) {
     return s.fieldByName("Numer").asInteger();
 }
 
-void TowaryFixture::addPurchase(int supplier, const QDate& day, double netto, double vat, double brutto,
-                                const QString& symbol) {
+int TowaryFixture::appendRow(const QString& file, const QList<QPair<QString, tz::db::Value>>& fields) {
     tz::db::Table store;
     store.setDatabaseName(kDatabaseName);
-    store.setTableName(QStringLiteral("Towary.DB"));
+    store.setTableName(file);
     store.open();
     store.append();
-    store.setFieldValue("NumerDostawcy", supplier);
-    store.setFieldValue("Symbol", symbol);
-    if (day.isValid())
-        store.setFieldValue("DataZakupu", tz::db::Value::date(day));
-    store.setFieldValue("WartoscNetto", netto);
-    store.setFieldValue("WartoscVat", vat);
-    store.setFieldValue("WartoscBrutto", brutto);
+    for (const auto& [name, value] : fields)
+        store.setFieldValue(name, value);
     store.post();
+    const int numer = store.fieldByName("Numer").asInteger();
     store.close();
+    return numer;
+}
+
+int TowaryFixture::addLine(int supplier, const QList<QPair<QString, tz::db::Value>>& fields) {
+    return appendRow(QStringLiteral("Towary.DB"),
+                     QList<QPair<QString, tz::db::Value>>{{"NumerDostawcy", supplier}} + fields);
+}
+
+void TowaryFixture::addPurchase(int supplier, const QDate& day, double netto, double vat, double brutto,
+                                const QString& symbol) {
+    QList<QPair<QString, tz::db::Value>> fields{
+        {"Symbol", symbol}, {"WartoscNetto", netto}, {"WartoscVat", vat}, {"WartoscBrutto", brutto}};
+    if (day.isValid())
+        fields << qMakePair(QStringLiteral("DataZakupu"), tz::db::Value::date(day));
+    addLine(supplier, fields);
 }
 
 void TowaryFixture::inReview(const std::function<void()>& inside) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/db/Value.h"
 #include "tests/app/support/ProgramFixture.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <functional>
 
 // The program started with a fixed today; rows are added to the shared tables directly, and the
@@ -14,6 +17,10 @@ protected:
 
     // Appends a supplier and returns its Numer.
     int addSupplier(const QString& symbol);
+    // Appends a row with the fields given to a table file of the data folder; returns its Numer.
+    static int appendRow(const QString& file, const QList<QPair<QString, tz::db::Value>>& fields);
+    // Appends a purchase line of that supplier with the fields given, the others empty; returns its Numer.
+    static int addLine(int supplier, const QList<QPair<QString, tz::db::Value>>& fields);
     // Appends a purchase line of that supplier; an invalid day leaves the date empty.
     void addPurchase(int supplier, const QDate& day, double netto, double vat = 0, double brutto = 0,
                      const QString& symbol = QStringLiteral("TOWAR"));

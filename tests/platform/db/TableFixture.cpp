@@ -20,8 +20,11 @@ void TableFixture::createGoods(const QString& name) {
                      {"Symbol", FieldType::Alpha, 10}, {"Cena", FieldType::Number},
                      {"Dzien", FieldType::Date},       {"Jest", FieldType::Logical},
                      {"Opis", FieldType::Memo}};
-    t.indexDefs() = {
-        {"", {"Numer"}, true}, {"GrupaSymbolInd", {"Grupa", "Symbol"}}, {"SymbolInd", {"Symbol"}}};
+    t.indexDefs() = {{"", {"Numer"}, true},
+                     {"GrupaSymbolInd", {"Grupa", "Symbol"}},
+                     {"SymbolInd", {"Symbol"}},
+                     {"CenaInd", {"Cena"}},
+                     {"DzienInd", {"Dzien"}}};
     t.createTable();
 }
 

@@ -15,7 +15,8 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 }
 
 // A temporary data folder with a small goods table: Numer AutoInc key, Grupa Integer, Symbol Alpha 10,
-// Cena Number, Dzien Date, Jest Logical; indexes GrupaSymbolInd (Grupa, Symbol) and SymbolInd (Symbol).
+// Cena Number, Dzien Date, Jest Logical, Opis Memo; indexes GrupaSymbolInd (Grupa, Symbol), SymbolInd,
+// CenaInd and DzienInd.
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override;

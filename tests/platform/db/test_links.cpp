@@ -84,6 +84,39 @@ TEST_F(LinkFixture, DisabledMasterControlsStopTheDetailUntilEnabled) {
     EXPECT_EQ(symbols(*detail), QStringList({"d"}));
 }
 
+// A posted detail row moves to its key's place; one whose link no longer matches stays until the refresh.
+TEST_F(LinkFixture, APostedDetailRowMovesWithinTheViewAndStaysUntilTheRefresh) {
+    const struct {
+        bool append;
+        int recNo;
+        int grupa;
+        const char* symbol;
+        QStringList expected;
+        int expectedRecNo;
+    } posts[] = {
+        {true, 0, 1, "aa", {"a", "aa", "b"}, 2},
+        {false, 2, 2, "aa", {"a", "b", "aa"}, 3},
+        {false, 1, 1, "c", {"b", "c", "aa"}, 2},
+    };
+    for (const auto& p : posts) {
+        SCOPED_TRACE(p.symbol);
+        if (p.append) {
+            detail->append();
+        } else {
+            detail->setRecNo(p.recNo);
+            detail->edit();
+        }
+        detail->setFieldValue("Grupa", p.grupa);
+        detail->setFieldValue("Symbol", p.symbol);
+        detail->post();
+        EXPECT_EQ(detail->recNo(), p.expectedRecNo);
+        EXPECT_EQ(detail->fieldValue("Symbol").toString(), p.symbol);
+        EXPECT_EQ(symbols(*detail), p.expected);
+    }
+    detail->refresh();
+    EXPECT_EQ(symbols(*detail), QStringList({"b", "c"}));
+}
+
 TEST_F(LinkFixture, ALinkOnAnIndexTooShortIsRefused) {
     detail->setMasterSource(nullptr);
     detail->setIndexName("SymbolInd");

@@ -233,20 +233,26 @@ TEST_F(TableFixture, BookmarksReturnToTheirRow) {
     EXPECT_THROW(t->gotoBookmark(mark), EngineError);
 }
 
-TEST_F(TableFixture, InsertPutsTheRowAtTheCurrentPositionAppendAtTheEnd) {
+// Where a new row shows until it is posted; the post then puts it where its key belongs.
+TEST_F(TableFixture, InsertShowsTheNewRowAtTheCurrentPositionAppendAtTheEnd) {
     createGoods();
     auto t = openTable();
     addRows(*t, {{1, "A", 1}, {1, "C", 3}});
+    const int symbol = t->fieldByName("Symbol").index();
     t->setRecNo(2);
     t->insert();
-    EXPECT_EQ(t->currentRow(), 1);
     t->fieldByName("Symbol").setValue("B");
-    t->post();
-    EXPECT_EQ(t->recNo(), 2);
+    EXPECT_EQ(t->currentRow(), 1);
+    EXPECT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(t->rowValue(1, symbol).toString(), "B");
+    EXPECT_EQ(t->rowValue(2, symbol).toString(), "C");
+    t->cancel();
     t->append();
     t->fieldByName("Symbol").setValue("D");
+    EXPECT_EQ(t->currentRow(), 2);
+    EXPECT_EQ(t->rowValue(2, symbol).toString(), "D");
     t->post();
-    EXPECT_EQ(symbols(*t), QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(symbols(*t), QStringList({"A", "C", "D"}));
 }
 
 TEST_F(TableFixture, DeletingWhileWalkingEndsAtTheEnd) {

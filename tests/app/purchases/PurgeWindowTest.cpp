@@ -2,7 +2,7 @@
 #include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
 #include "app/shell/MeniTalz.h"
 #include "platform/os/Clock.h"
-#include "tests/app/purge/PurchaseRows.h"
+#include "tests/app/purchases/PurchaseRows.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
 

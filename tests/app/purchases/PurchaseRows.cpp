@@ -1,4 +1,4 @@
-#include "tests/app/purge/PurchaseRows.h"
+#include "tests/app/purchases/PurchaseRows.h"
 
 #include "app/data/Modul_Danych1.h"
 

@@ -3,7 +3,7 @@
 #include "app/shell/MeniTalz.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Clock.h"
-#include "tests/app/purge/PurchaseRows.h"
+#include "tests/app/purchases/PurchaseRows.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
 

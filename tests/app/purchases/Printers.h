@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <ostream>
+
+// Readable failure output for texts and field values.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tz::db {
+inline void PrintTo(const Value& value, std::ostream* out) {
+    *out << (value.isNull() ? std::string("<null>") : value.toString().toStdString());
+}
+} // namespace tz::db

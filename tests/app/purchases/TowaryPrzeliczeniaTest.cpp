@@ -1,0 +1,245 @@
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/TowaryTalz.h"
+#include "platform/os/DateFormat.h"
+#include "tests/app/purchases/LineFixture.h"
+
+#include <QTest>
+
+namespace {
+
+using tz::db::Value;
+
+enum { Dzis = 1, BiezacyMc = 3 };
+
+const QDate kToday(2025, 1, 15);
+
+class TowaryPrzeliczeniaTest : public LineFixture {
+protected:
+    void SetUp() override {
+        LineFixture::SetUp();
+        supplier = addSupplier(QStringLiteral("ALFA"));
+    }
+
+    QList<double> values(int line) const {
+        QList<double> v;
+        for (const char* f : {"CenaBrutto", "WartoscNetto", "WartoscVat", "WartoscBrutto"})
+            v << stored(line, f).toDouble();
+        return v;
+    }
+
+    static void expectValues(const QList<double>& actual, const QList<double>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int i = 0; i < actual.size(); ++i)
+            EXPECT_DOUBLE_EQ(actual[i], expected[i]) << "value " << i;
+    }
+
+    static void typeInto(QWidget* control, const QString& text) {
+        control->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(control->window()));
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(control, text);
+    }
+
+    int supplier = 0;
+};
+
+// The two commands form the gross value differently: from net plus VAT, or from the gross price.
+struct Command {
+    const char* name;
+    tz::forms::Button* TTowary::*button;
+    QList<double> expected; // CenaBrutto, WartoscNetto, WartoscVat, WartoscBrutto
+};
+
+class BothCommandsTest : public TowaryPrzeliczeniaTest, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(BothCommandsTest, RecordedLineGetsItsValuesAgain) {
+    const int line = addLineOn(supplier, kToday, recordedLine());
+    inReview([&] {
+        pickKind(Dzis);
+        QTest::mouseClick(Towary->*GetParam().button, Qt::LeftButton);
+        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
+    });
+    expectValues(values(line), GetParam().expected);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, BothCommandsTest,
+    ::testing::Values(
+        Command{"PrzeliczPowtornie", &TTowary::BitBtnPrzeliczPowtornie, {2.867, 7.05, 1.55, 8.60}},
+        Command{"PoprawVatBrutto", &TTowary::BitBtnPoprawVat_Brutto, {2.87, 7.05, 1.55, 8.61}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheTypedQuantityButTheStoredRate) {
+    const int line = addLineOn(supplier, kToday, recordedLine());
+    inReview([&] {
+        pickKind(Dzis);
+        typeInto(Towary->DBComboBoxVatTyp, QStringLiteral("7"));
+        typeInto(Towary->DBEditIlosc, QStringLiteral("4"));
+        QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
+        EXPECT_EQ(currentLine(), line) << "the line stays current";
+    });
+    EXPECT_EQ(stored(line, "VatTyp"), Value("7"));
+    EXPECT_EQ(stored(line, "Vat"), Value(0.22));
+    EXPECT_EQ(stored(line, "Ilosc"), Value(4.0));
+    // 2.35 x 4 = 9.40; 0.22 x 9.40 = 2.068
+    expectValues(values(line), {2.867, 9.40, 2.07, 11.47});
+}
+
+TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheDiscountFromTheRoundedSum) {
+    Fields fields = recordedLine();
+    fields << qMakePair(QStringLiteral("UpustProc"), Value(0.1));
+    const int line = addLineOn(supplier, kToday, fields);
+    inReview([&] {
+        pickKind(Dzis);
+        QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
+    });
+    // (7.05 + 1.55) x 0.9 = 7.74
+    expectValues(values(line), {2.867, 7.05, 1.55, 7.74});
+}
+
+TEST_F(TowaryPrzeliczeniaTest, RecalculationWithoutLinesDoesNothing) {
+    addLineOn(supplier, kToday.addDays(-1), recordedLine());
+    inReview([&] {
+        pickKind(Dzis);
+        ASSERT_EQ(viewCount(), 0);
+        QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
+        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
+    });
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
+TEST_F(TowaryPrzeliczeniaTest, AnEmptyOperandEndsTheCommandWithTheLineStillEdited) {
+    Fields fields = recordedLine();
+    fields << qMakePair(QStringLiteral("Ilosc"), Value());
+    const int line = addLineOn(supplier, kToday, fields);
+    inReview([&] {
+        pickKind(Dzis);
+        QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
+        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Edit);
+        ModulDanych1->TableTowary->cancel();
+    });
+    EXPECT_EQ(messages.texts(), QStringList{"Invalid variant type conversion"});
+    expectValues(values(line), {2.87, 7.05, 1.55, 8.60});
+}
+
+TEST_F(TowaryPrzeliczeniaTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTheLinesBefore) {
+    Fields broken = recordedLine();
+    broken << qMakePair(QStringLiteral("Symbol"), Value("B"))
+           << qMakePair(QStringLiteral("CenaBrutto"), Value());
+    Fields first = recordedLine(), last = recordedLine();
+    first << qMakePair(QStringLiteral("Symbol"), Value("A"));
+    last << qMakePair(QStringLiteral("Symbol"), Value("C"));
+    const int a = addLineOn(supplier, kToday, first);
+    addLineOn(supplier, kToday, broken);
+    const int c = addLineOn(supplier, kToday, last);
+    inReview([&] {
+        pickKind(Dzis);
+        QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
+        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Edit);
+        EXPECT_EQ(ModulDanych1->TableTowary->fieldValue("Symbol"), Value("B"));
+        ModulDanych1->TableTowary->cancel();
+    });
+    EXPECT_EQ(messages.texts(), QStringList{"Invalid variant type conversion"});
+    EXPECT_DOUBLE_EQ(stored(a, "WartoscBrutto").toDouble(), 8.61);
+    EXPECT_DOUBLE_EQ(stored(c, "WartoscBrutto").toDouble(), 8.60);
+}
+
+TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirSymbol) {
+    const int marchew = addGood(QStringLiteral("MARCHEW"));
+    const int cebula = addGood(QStringLiteral("CEBULA"));
+    addGood(QStringLiteral("MARCHEW"));
+    const auto line = [&](const char* symbol, const Value& numer, const QDate& day = kToday, int of = 0) {
+        Fields fields = recordedLine();
+        fields << qMakePair(QStringLiteral("Symbol"), Value(symbol))
+               << qMakePair(QStringLiteral("NumerPodstawowy"), numer);
+        return addLineOn(of ? of : supplier, day, fields);
+    };
+    const int other = addSupplier(QStringLiteral("BETA"));
+    const struct {
+        int line;
+        Value expected;
+    } cases[] = {
+        {line("MARCHEW", Value()), marchew},
+        {line("MARCHEW", 99), 99},
+        {line("CEBULA", Value()), cebula},
+        {line("BURAK", Value()), Value()},
+        {line("MARCHEW", Value(), kToday.addDays(-1)), Value()}, // another day: not in view
+        {line("MARCHEW", Value(), kToday, other), Value()},      // another supplier: not in view
+    };
+    ModulDanych1->TableTowaryPodstawowe->close();
+    inReview([&] {
+        ASSERT_TRUE(ModulDanych1->TableDostawcy->locate(QStringLiteral("Numer"), supplier));
+        pickKind(Dzis);
+        const tz::db::Table& lines = *ModulDanych1->TableTowary;
+        const QString index = lines.indexName();
+        QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
+        EXPECT_TRUE(lines.eof()) << "the walk ends at the end of the view";
+        EXPECT_EQ(lines.indexName(), index);
+        EXPECT_EQ(lines.masterSource(), ModulDanych1->DataSourceDostawcy);
+        EXPECT_FALSE(lines.controlsDisabled());
+    });
+    for (const auto& c : cases)
+        EXPECT_EQ(stored(c.line, "NumerPodstawowy"), c.expected) << "line " << c.line;
+    const tz::db::Table& goods = *ModulDanych1->TableTowaryPodstawowe;
+    EXPECT_TRUE(goods.active());
+    EXPECT_FALSE(goods.controlsDisabled());
+    EXPECT_EQ(goods.indexName(), "NrGrupySymbolInd");
+    EXPECT_EQ(goods.masterFields(), "Numer");
+    EXPECT_EQ(goods.masterSource(), ModulDanych1->DataSourceGrupyTowarow);
+}
+
+TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLinesOwnDay) {
+    const struct {
+        Value reference;
+        const char* code;
+        QDate day;
+    } cases[] = {
+        {3.0, "+", {2025, 1, 3}},
+        {2.0, "-", {2025, 1, 15}},
+        {Value(), "-", {2025, 1, 31}},
+        {2.35, "0", {2025, 1, 10}},
+    };
+    QList<int> lines;
+    for (const auto& c : cases) {
+        Fields fields = recordedLine();
+        fields << qMakePair(QStringLiteral("CenaReferencyjna"), c.reference)
+               << qMakePair(QStringLiteral("JakaCenaRef"), Value("?"))
+               << qMakePair(QStringLiteral("DataZakupuString"), Value("stary"));
+        lines << addLineOn(supplier, c.day, fields);
+    }
+    inReview([&] {
+        pickKind(BiezacyMc);
+        Towary->Calendar1->setDate(QDate(2025, 1, 20));
+        ASSERT_EQ(viewCount(), 4);
+        QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
+    });
+    for (int i = 0; i < lines.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(stored(lines[i], "JakaCenaRef"), Value(c.code)) << i;
+        EXPECT_EQ(stored(lines[i], "DataZakupu"), Value::date(c.day)) << i;
+        EXPECT_EQ(stored(lines[i], "DataZakupuString"),
+                  Value(tz::os::formatDate(QStringLiteral("d mmmm"), c.day)))
+            << i;
+        EXPECT_DOUBLE_EQ(stored(lines[i], "WartoscBrutto").toDouble(), 8.61) << i;
+    }
+}
+
+TEST_F(TowaryPrzeliczeniaTest, CorrectionOfAnEmptyViewOnlyLinksTheBasicGoodsAgain) {
+    const int line = addLineOn(supplier, kToday.addDays(-1), recordedLine());
+    addGood(QStringLiteral("MARCHEW"));
+    inReview([&] {
+        pickKind(Dzis);
+        tz::db::Table& goods = *ModulDanych1->TableTowaryPodstawowe;
+        goods.setMasterSource(nullptr);
+        goods.setIndexName(QString());
+        QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
+        EXPECT_EQ(goods.indexName(), "NrGrupySymbolInd");
+        EXPECT_EQ(goods.masterSource(), ModulDanych1->DataSourceGrupyTowarow);
+    });
+    expectValues(values(line), {2.87, 7.05, 1.55, 8.60});
+    EXPECT_EQ(stored(line, "NumerPodstawowy"), Value());
+}
+
+} // namespace

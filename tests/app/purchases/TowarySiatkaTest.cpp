@@ -1,0 +1,254 @@
+#include "app/data/Modul_Danych1.h"
+#include "app/purchases/TowaryTalz.h"
+#include "platform/forms/Colors.h"
+#include "platform/os/NumberFormat.h"
+#include "tests/app/purchases/LineFixture.h"
+
+#include <functional>
+
+namespace {
+
+using tz::db::Value;
+using tz::forms::color;
+using tz::forms::NamedColor;
+
+enum { Dzis = 1 };
+
+const QDate kToday(2025, 1, 15);
+
+class TowarySiatkaTest : public LineFixture {
+protected:
+    void SetUp() override {
+        LineFixture::SetUp();
+        supplier = addSupplier(QStringLiteral("ALFA"));
+    }
+
+    int priced(const Value& net, const Value& reference, int of = 0) {
+        return addLineOn(
+            of ? of : supplier, kToday,
+            {{QStringLiteral("CenaNetto"), net}, {QStringLiteral("CenaReferencyjna"), reference}});
+    }
+
+    static int rowOf(int line) {
+        const tz::db::Table& lines = *ModulDanych1->TableTowary;
+        const int numer = lines.fieldByName("Numer").index();
+        for (int row = 0; row < lines.rowCount(); ++row)
+            if (lines.rowValue(row, numer) == Value(line))
+                return row;
+        ADD_FAILURE() << "line " << line << " is not in view";
+        return -1;
+    }
+
+    static QColor drawn(int row, int column, bool selected = false, bool focused = false) {
+        tz::forms::DataGrid& grid = *Towary->DBGrid1;
+        tz::forms::DrawCellArgs cell{QRect(),  row,     column,   grid.columns()[column],
+                                     selected, focused, QColor(), *ModulDanych1->TableTowary};
+        grid.onDrawColumnCell(cell);
+        return cell.textColor;
+    }
+
+    static QColor referenceColour() {
+        return Towary->DBEditCenaReferencyjna->palette().color(QPalette::Text);
+    }
+
+    static void clickTitle(int column) { Towary->DBGrid1->onTitleClick(Towary->DBGrid1->columns()[column]); }
+
+    static QStringList sumRow(int row) {
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << Towary->StringGrid1->cell(column, row);
+        return cells;
+    }
+
+    int supplier = 0;
+};
+
+const struct PriceCase {
+    Value net, reference;
+    NamedColor colour;
+} kPrices[] = {
+    {5.0, Value(), NamedColor::Red},
+    {4.0, 5.0, NamedColor::Green},
+    {Value(), Value(), NamedColor::Black},
+    {5.0, 5.0, NamedColor::Black},
+};
+
+TEST_F(TowarySiatkaTest, EveryCellOfARowTakesTheColourOfItsPricesAndAHighlightedCellIsWhite) {
+    QList<int> lines;
+    for (const PriceCase& c : kPrices)
+        lines << priced(c.net, c.reference);
+    inReview([&] {
+        pickKind(Dzis);
+        const int columns = Towary->DBGrid1->columns().size();
+        for (int i = 0; i < lines.size(); ++i) {
+            const int row = rowOf(lines[i]);
+            for (int column = 0; column < columns; ++column) {
+                EXPECT_EQ(drawn(row, column), color(kPrices[i].colour))
+                    << "line " << i << " column " << column;
+                EXPECT_EQ(drawn(row, column, true, false), color(NamedColor::White));
+                EXPECT_EQ(drawn(row, column, false, true), color(NamedColor::White));
+            }
+        }
+    });
+}
+
+TEST_F(TowarySiatkaTest, EachGridEventColoursTheReferencePriceByTheCurrentLine) {
+    // Consecutive lines differ in colour, so an event that does not colour leaves the wrong one.
+    const int red = priced(5.0, Value());
+    const int green = priced(4.0, 5.0);
+    const int black = priced(5.0, 5.0);
+    const struct {
+        int line;
+        NamedColor colour;
+    } order[] = {{red, NamedColor::Red}, {green, NamedColor::Green}, {black, NamedColor::Black}};
+    tz::forms::DataGrid* grid = nullptr;
+    int key = Qt::Key_Down;
+    QChar typed('x');
+    const std::function<void()> events[] = {
+        [&] { grid->onCellClick(grid->columns()[1]); },
+        [&] { grid->onColEnter(grid); },
+        [&] { grid->onColExit(grid); },
+        [&] { grid->onDblClick(grid); },
+        [&] { grid->onKeyDown(grid, key, Qt::NoModifier); },
+        [&] { grid->onKeyPress(grid, typed); },
+        [&] { grid->onKeyUp(grid, key, Qt::NoModifier); },
+        [&] { grid->onEnter(grid); },
+        [&] { grid->onExit(grid); },
+    };
+    inReview([&] {
+        pickKind(Dzis);
+        grid = Towary->DBGrid1;
+        for (size_t i = 0; i < std::size(events); ++i) {
+            const auto& step = order[i % std::size(order)];
+            goToLine(step.line);
+            events[i]();
+            EXPECT_EQ(referenceColour(), color(step.colour)) << "event " << i;
+        }
+        EXPECT_EQ(key, Qt::Key_Down) << "the key is left as it was";
+        EXPECT_EQ(typed, QChar('x'));
+
+        goToLine(red);
+        EXPECT_EQ(referenceColour(), color(order[8 % 3].colour)) << "a move elsewhere does not colour";
+    });
+}
+
+TEST_F(TowarySiatkaTest, TitleClicksOrderTheViewAndKeepOrDropTheSupplierLink) {
+    const int other = addSupplier(QStringLiteral("BETA"));
+    priced(1.0, 1.0, supplier);
+    priced(1.0, 1.0, other);
+    priced(1.0, 1.0, other);
+    const struct {
+        int mode, column;
+        const char* index;
+        bool linked;
+        int lines;
+    } cases[] = {
+        {0, 0, "NumerDostawcyInd", true, 2},
+        {0, 1, "NrDostawcySymbolInd", true, 2},
+        {1, 0, "NumerDostawcyInd", false, 3},
+        {1, 1, "SymbolInd", false, 3},
+    };
+    inReview([&] {
+        pickKind(Dzis);
+        tz::db::Table& lines = *ModulDanych1->TableTowary;
+        for (const auto& c : cases) {
+            Towary->RadioGroupDlaDostawcow->setItemIndex(c.mode);
+            ASSERT_TRUE(ModulDanych1->TableDostawcy->locate(QStringLiteral("Numer"), other));
+            lines.setIndexName(QStringLiteral("NrDostawcyDataZakupuInd"));
+            clickTitle(c.column);
+            EXPECT_EQ(lines.indexName(), c.index) << c.mode << "/" << c.column;
+            EXPECT_EQ(lines.masterSource(), c.linked ? ModulDanych1->DataSourceDostawcy : nullptr);
+            EXPECT_EQ(lines.masterFields(), c.linked ? "Numer" : "");
+            EXPECT_EQ(viewCount(), c.lines) << c.mode << "/" << c.column;
+        }
+    });
+}
+
+TEST_F(TowarySiatkaTest, OtherTitlesAndNoModeChangeNothing) {
+    priced(1.0, 1.0);
+    inReview([&] {
+        pickKind(Dzis);
+        tz::db::Table& lines = *ModulDanych1->TableTowary;
+        const QString index = lines.indexName();
+        const tz::forms::GridColumn& vatTyp = Towary->DBGrid1->columns()[6];
+        ASSERT_EQ(vatTyp.caption(), "VatTyp");
+        for (int column : {2, 6, 11}) {
+            clickTitle(column);
+            EXPECT_EQ(lines.indexName(), index) << column;
+            EXPECT_EQ(lines.masterSource(), ModulDanych1->DataSourceDostawcy) << column;
+        }
+        Towary->RadioGroupDlaDostawcow->setItemIndex(-1);
+        clickTitle(0);
+        EXPECT_EQ(lines.indexName(), index);
+        EXPECT_EQ(lines.masterSource(), ModulDanych1->DataSourceDostawcy);
+    });
+}
+
+class SumaTowaruTest : public TowarySiatkaTest {
+protected:
+    int good(int numer, double ilosc, double netto, const QString& symbol = QStringLiteral("MARCHEW"),
+             const QDate& day = kToday, int of = 0) {
+        return addLineOn(of ? of : supplier, day,
+                         {{QStringLiteral("NumerPodstawowy"), numer},
+                          {QStringLiteral("Symbol"), symbol},
+                          {QStringLiteral("Ilosc"), ilosc},
+                          {QStringLiteral("WartoscNetto"), netto},
+                          {QStringLiteral("WartoscVat"), 0.1},
+                          {QStringLiteral("WartoscBrutto"), netto + 0.1}});
+    }
+
+    const QStringList titles{"Nr", "Nazwa skrócona(symbol)", "Ilość", "Wart Net.", "Wart Vat", "Wart Brut."};
+};
+
+TEST_F(SumaTowaruTest, SumsEveryLineInViewOfTheMarkedGoodWithoutRounding) {
+    const int other = addSupplier(QStringLiteral("BETA"));
+    const int marked = good(7, 1, 1.234);
+    good(7, 2, 2.5, QStringLiteral("MARCHEW MYTA")); // another text of the same good counts too
+    good(7, 0.5, 1.0);
+    good(9, 4, 40);
+    good(9, 8, 80);
+    good(7, 100, 100, QStringLiteral("MARCHEW"), kToday.addDays(-1)); // not in the period
+    good(7, 10, 10, QStringLiteral("MARCHEW"), kToday, other);        // another supplier's
+    const auto general = [](double v) { return tz::os::formatGeneral(v); };
+    const struct {
+        int mode;
+        QStringList sums;
+    } cases[] = {
+        {0, {"7", "MARCHEW", general(3.5), general(4.734), general(0.3), general(5.034)}},
+        {1, {"7", "MARCHEW", general(13.5), general(14.734), general(0.4), general(15.134)}},
+    };
+    inReview([&] {
+        pickKind(Dzis);
+        for (const auto& c : cases) {
+            Towary->RadioGroupDlaDostawcow->setItemIndex(c.mode);
+            ASSERT_TRUE(ModulDanych1->TableDostawcy->locate(QStringLiteral("Numer"), supplier));
+            goToLine(marked);
+            Towary->SumujZaznaczonyTowar->onClick(Towary->SumujZaznaczonyTowar);
+            EXPECT_EQ(sumRow(0), titles);
+            EXPECT_EQ(sumRow(1), c.sums) << "mode " << c.mode;
+            EXPECT_EQ(currentLine(), marked);
+            EXPECT_FALSE(ModulDanych1->TableTowary->controlsDisabled());
+        }
+    });
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
+TEST_F(SumaTowaruTest, AMarkedLineWithoutANumberOrNoLineEndsInTheConversionError) {
+    good(7, 1, 1);
+    const int unnumbered = addLineOn(supplier, kToday, {{QStringLiteral("Symbol"), "BEZ NUMERU"}});
+    inReview([&] {
+        pickKind(Dzis);
+        goToLine(unnumbered);
+        Towary->SumujZaznaczonyTowar->onClick(Towary->SumujZaznaczonyTowar);
+        EXPECT_EQ(sumRow(0), titles);
+        EXPECT_EQ(sumRow(1), QStringList(6, QString())) << "the result row stays empty";
+        EXPECT_EQ(currentLine(), unnumbered);
+
+        pickKind(2);
+        ASSERT_EQ(viewCount(), 0);
+        Towary->SumujZaznaczonyTowar->onClick(Towary->SumujZaznaczonyTowar);
+    });
+    EXPECT_EQ(messages.texts(), QStringList(2, "Invalid variant type conversion"));
+}
+
+} // namespace
