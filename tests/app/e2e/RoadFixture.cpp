@@ -38,8 +38,14 @@ void RoadFixture::TearDown() {
     tz::os::setRegionalLocale(std::nullopt);
 }
 
-void RoadFixture::restartProgram() {
+void RoadFixture::endProgram() {
+    click(Meni->SpeedButtonZamknij);
+    EXPECT_FALSE(Meni->isVisible());
     ZakonczProgram();
+}
+
+void RoadFixture::restartProgram() {
+    endProgram();
     ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
     Meni->show();
 }

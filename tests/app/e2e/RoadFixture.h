@@ -18,6 +18,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Ends the program through the main window's exit button, as the user does.
+    void endProgram();
     // Ends the program and starts it again on the same data folder.
     void restartProgram();
 

@@ -1,6 +1,6 @@
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
+#include "app/purchases/TowaryTalz.h"
 #include "app/shell/MeniTalz.h"
-#include "app/shell/StartProgramu.h"
 #include "tests/app/e2e/RoadFixture.h"
 #include "tests/app/e2e/UserGestures.h"
 
@@ -99,6 +99,15 @@ TEST_F(RoadOfOnePurchaseTest, ThePurchaseIsRecordedReviewedAndKeptAcrossARestart
         EXPECT_EQ(w.EditWartoscCalkowitaBrutto->text(), "10,16");
         click(w.BitBtnZamknij);
     });
+    // and the totals that the review stored
+    inModalWindow(Meni->SpeedButtonTowaryDostawcy, [&] {
+        TTowary& w = *Towary;
+        const int row = rowShowing(w.DBGrid2, "Symbol", kBakery);
+        EXPECT_EQ(cellText(w.DBGrid2, row, "WartoscNettoSuma"), "8,33");
+        EXPECT_EQ(cellText(w.DBGrid2, row, "WartoscVatSuma"), "1,83");
+        EXPECT_EQ(cellText(w.DBGrid2, row, "WartoscBruttoSuma"), "10,16");
+        click(w.BitBtnZamknij);
+    });
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
@@ -107,7 +116,7 @@ TEST_F(RoadOfOnePurchaseTest, AfterTheProgramEndsEveryDataFileIsWholeAndHoldsThe
     recordPurchase();
     reviewPurchases();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join("\n").toStdString();
-    ZakonczProgram();
+    endProgram();
 
     const QDir folder(dataPath());
     EXPECT_TRUE(folder.entryList({"*-journal"}, QDir::Files).isEmpty()) << "a write was left unfinished";
