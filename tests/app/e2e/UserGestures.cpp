@@ -51,12 +51,6 @@ void keyClicks(QWidget* widget, const QString& text) {
 
 } // namespace
 
-void type(QWidget* edit, const QString& text) {
-    ASSERT_TRUE(edit->isVisible() && edit->isEnabled());
-    QTest::mouseClick(edit, Qt::LeftButton);
-    keyClicks(edit, text);
-}
-
 void retype(QWidget* edit, const QString& text) {
     ASSERT_TRUE(edit->isVisible() && edit->isEnabled());
     QTest::mouseClick(edit, Qt::LeftButton);

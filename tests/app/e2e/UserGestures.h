@@ -19,14 +19,13 @@ class DataGrid;
 // Makes the window the active one, so that clicks move the keyboard focus as on a desktop.
 void activate(QWidget* window);
 void click(QAbstractButton* button);
-// Clicks into the edit or box and types the text after what it holds.
-void type(QWidget* edit, const QString& text);
 // Clicks into the edit or box, selects what it holds and types the text in its place.
 void retype(QWidget* edit, const QString& text);
 void clickRow(QAbstractItemView* grid, int row, int column = 0);
+void doubleClickRow(QAbstractItemView* grid, int row, int column = 0);
 // Clicks the cell, opens its in-place editor with F2, types the text and confirms it with Enter.
 void typeIntoCell(tz::forms::DataGrid* grid, int row, int column, const QString& text);
-// Opens the list and clicks the item that shows the text.
+// Opens the list from its arrow, moves to the item that shows the text and takes it with Enter.
 void pickItem(QComboBox* list, const QString& text);
 // Walks from the selected day to the given one with the arrow keys.
 void pickDay(QCalendarWidget* calendar, const QDate& day);
@@ -35,4 +34,3 @@ void pickDay(QCalendarWidget* calendar, const QDate& day);
 QString cellText(const tz::forms::DataGrid* grid, int row, const QString& fieldName);
 // The first row whose cell in the column of that field shows the text; -1 when none does.
 int rowShowing(const tz::forms::DataGrid* grid, const QString& fieldName, const QString& text);
-void doubleClickRow(QAbstractItemView* grid, int row, int column = 0);
