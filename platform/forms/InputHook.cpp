@@ -19,6 +19,9 @@ std::optional<InputMessage> describe(QObject* target, QEvent* event) {
     switch (event->type()) {
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
+        // A sideways turn (tilt wheel, touchpad) is not a turn of the wheel and passes unseen.
+        if (wheel->angleDelta().y() == 0 && wheel->angleDelta().x() != 0)
+            return std::nullopt;
         return InputMessage{Kind::Wheel, target, wheel->angleDelta().y(), 0, wheel->modifiers()};
     }
     case QEvent::KeyPress:

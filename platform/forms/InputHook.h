@@ -10,7 +10,7 @@ struct InputMessage {
     enum class Kind { Wheel, KeyDown, KeyUp, MouseDown, MouseUp, MouseMove };
     Kind kind;
     QObject* target; // the object the event is addressed to
-    int wheelDelta;  // wheel: positive away from the user
+    int wheelDelta;  // wheel (the vertical one): positive away from the user
     int key;         // key events: the Qt key code
     Qt::KeyboardModifiers modifiers;
 };

@@ -37,12 +37,16 @@ protected:
     }
 };
 
-void turnWheel(QWidget* target, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void turnWheel(QWidget* target, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     static quint64 time = 0;
-    QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), angle, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
     wheel.setTimestamp(++time);
     QApplication::sendEvent(target, &wheel);
+}
+
+void turnWheel(QWidget* target, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    turnWheel(target, QPoint(0, delta), modifiers);
 }
 
 void activate(QWidget* window) {
@@ -106,6 +110,12 @@ TEST_F(TowaryKolkoMyszyTest, ATurnInAnotherWindowIsOneKeyPressOnItsFocusedContro
     }
     EXPECT_EQ(count.released, 0);
     EXPECT_EQ(count.wheels, 0) << "no control sees the wheel itself";
+
+    count.pressed.clear();
+    turnWheel(under, QPoint(120, 0));
+    turnWheel(under, QPoint(-120, 0));
+    EXPECT_TRUE(count.pressed.isEmpty()) << "a sideways turn is no turn of the wheel";
+    EXPECT_EQ(count.wheels, 2);
 }
 
 TEST_F(TowaryKolkoMyszyTest, ATurnOverThePurchaseGridStepsOneLine) {
