@@ -6,6 +6,8 @@
 #include "platform/db/ControlsSuspended.h"
 #include "platform/os/DateFormat.h"
 
+#include <functional>
+
 using tz::db::Table;
 using tz::db::Value;
 
@@ -52,20 +54,33 @@ void writeDateText(Table& line) {
         line.setFieldValue("DataZakupuString", tz::os::formatDate(QStringLiteral("d mmmm"), day.toDate()));
 }
 
+// A line whose values cannot all be worked out is left as it was: the error ends the command, and
+// half-computed values must not be stored by the next move of the cursor.
+void changeLine(Table& line, const std::function<void()>& change) {
+    line.edit();
+    try {
+        change();
+    } catch (...) {
+        line.cancel();
+        throw;
+    }
+    line.post();
+}
+
 void correctValuesOfView() {
     Table& line = purchases();
     const auto f = [&line](const char* field) { return line.fieldValue(QString::fromLatin1(field)); };
     for (line.first(); !line.eof(); line.next()) {
-        line.edit();
-        writeRounded(line, QStringLiteral("WartoscNetto"), moneyProduct(f("CenaNetto"), f("Ilosc")));
-        writeRounded(line, QStringLiteral("WartoscVat"), moneyProduct(f("Vat"), f("WartoscNetto")));
-        // From the gross price and the quantity, so it may differ by a grosz from net plus VAT.
-        writeRounded(
-            line, QStringLiteral("WartoscBrutto"),
-            moneyProduct(moneyProduct(f("CenaBrutto"), moneyDifference(1, f("UpustProc"))), f("Ilosc")));
-        writeDateText(line);
-        line.setFieldValue("JakaCenaRef", priceComparisonCode(f("CenaNetto"), f("CenaReferencyjna")));
-        line.post();
+        changeLine(line, [&] {
+            writeRounded(line, QStringLiteral("WartoscNetto"), moneyProduct(f("CenaNetto"), f("Ilosc")));
+            writeRounded(line, QStringLiteral("WartoscVat"), moneyProduct(f("Vat"), f("WartoscNetto")));
+            // From the gross price and the quantity, so it may differ by a grosz from net plus VAT.
+            writeRounded(
+                line, QStringLiteral("WartoscBrutto"),
+                moneyProduct(moneyProduct(f("CenaBrutto"), moneyDifference(1, f("UpustProc"))), f("Ilosc")));
+            writeDateText(line);
+            line.setFieldValue("JakaCenaRef", priceComparisonCode(f("CenaNetto"), f("CenaReferencyjna")));
+        });
     }
 }
 
@@ -76,15 +91,15 @@ void TTowary::BitBtnPrzeliczPowtornieClick(QObject*) {
     if (line.isEmpty())
         return;
     const auto f = [&line](const char* field) { return line.fieldValue(QString::fromLatin1(field)); };
-    line.edit();
-    // The stored rate counts, not the mark: a changed mark alone changes no value.
-    line.setFieldValue("CenaBrutto", moneyProduct(f("CenaNetto"), moneySum(1, f("Vat"))));
-    writeRounded(line, QStringLiteral("WartoscNetto"), moneyProduct(f("CenaNetto"), f("Ilosc")));
-    writeRounded(line, QStringLiteral("WartoscVat"), moneyProduct(f("Vat"), f("WartoscNetto")));
-    line.setFieldValue("WartoscBrutto", moneySum(f("WartoscNetto"), f("WartoscVat")));
-    writeRounded(line, QStringLiteral("WartoscBrutto"),
-                 moneyProduct(f("WartoscBrutto"), moneyDifference(1, f("UpustProc"))));
-    line.post();
+    changeLine(line, [&] {
+        // The stored rate counts, not the mark: a changed mark alone changes no value.
+        line.setFieldValue("CenaBrutto", moneyProduct(f("CenaNetto"), moneySum(1, f("Vat"))));
+        writeRounded(line, QStringLiteral("WartoscNetto"), moneyProduct(f("CenaNetto"), f("Ilosc")));
+        writeRounded(line, QStringLiteral("WartoscVat"), moneyProduct(f("Vat"), f("WartoscNetto")));
+        line.setFieldValue("WartoscBrutto", moneySum(f("WartoscNetto"), f("WartoscVat")));
+        writeRounded(line, QStringLiteral("WartoscBrutto"),
+                     moneyProduct(f("WartoscBrutto"), moneyDifference(1, f("UpustProc"))));
+    });
 }
 
 void TTowary::BitBtnPoprawVat_BruttoClick(QObject*) {

@@ -110,15 +110,15 @@ TEST_F(TowaryPrzeliczeniaTest, RecalculationWithoutLinesDoesNothing) {
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TowaryPrzeliczeniaTest, AnEmptyOperandEndsTheCommandWithTheLineStillEdited) {
+TEST_F(TowaryPrzeliczeniaTest, AnEmptyOperandEndsTheCommandAndLeavesTheLineAsItWas) {
     Fields fields = recordedLine();
     fields << qMakePair(QStringLiteral("Ilosc"), Value());
     const int line = addLineOn(supplier, kToday, fields);
     inReview([&] {
         pickKind(Dzis);
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
-        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Edit);
-        ModulDanych1->TableTowary->cancel();
+        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
+        ModulDanych1->TableTowary->first();
     });
     EXPECT_EQ(messages.texts(), QStringList{"Invalid variant type conversion"});
     expectValues(values(line), {2.87, 7.05, 1.55, 8.60});
@@ -137,9 +137,9 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTh
     inReview([&] {
         pickKind(Dzis);
         QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
-        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Edit);
+        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
         EXPECT_EQ(ModulDanych1->TableTowary->fieldValue("Symbol"), Value("B"));
-        ModulDanych1->TableTowary->cancel();
+        ModulDanych1->TableTowary->first();
     });
     EXPECT_EQ(messages.texts(), QStringList{"Invalid variant type conversion"});
     EXPECT_DOUBLE_EQ(stored(a, "WartoscBrutto").toDouble(), 8.61);
