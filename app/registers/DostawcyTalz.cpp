@@ -3,10 +3,9 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/TitleIndex.h"
+#include "app/registers/WindowParts.h"
 #include "app/reports/Dostawcy_Druk.h"
-#include "platform/db/Dbi.h"
 #include "platform/forms/Colors.h"
-#include "platform/forms/FieldLink.h"
 #include "platform/forms/Messages.h"
 
 #include <QFormLayout>
@@ -24,10 +23,6 @@ tz::db::Table& suppliers() {
     return *ModulDanych1->TableDostawcy;
 }
 
-bool inInsertOrEdit(const tz::db::Table& table) {
-    return table.state() == tz::db::DataSetState::Insert || table.state() == tz::db::DataSetState::Edit;
-}
-
 // A restaurant field that is empty leaves the supplier's copy of it as it was.
 void copyUnlessNull(const tz::db::Table& from, const QString& fromField, tz::db::Table& to,
                     const QString& toField) {
@@ -42,7 +37,7 @@ TDostawcy::TDostawcy(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("DOSTAWCY FIRMY"));
     setFont(registerWindowFont());
 
-    Szukaj = button(QStringLiteral("&Szukaj"), QStringLiteral("Szukanie po nazwie dostawcy"));
+    Szukaj = hintedButton(QStringLiteral("&Szukaj"), QStringLiteral("Szukanie po nazwie dostawcy"), this);
     EditSzukaj = new tz::forms::Edit(this);
     auto* search = new QHBoxLayout;
     search->addWidget(Szukaj);
@@ -155,16 +150,21 @@ QWidget* TDostawcy::createDetails() {
 }
 
 QLayout* TDostawcy::createButtonRow() {
-    BitBtnDodaj = button(QStringLiteral("&Dodaj"), QStringLiteral("Dodanie nowego dostawcy"));
-    BitBtnZapisz = button(QStringLiteral("&Zapisz"), QStringLiteral("Zapisanie wprowadzonych zmian"));
-    BitBtnUsun = button(QStringLiteral("&Usuń"), QStringLiteral("Usunięcie zaznaczonego dostawcy"));
-    BitBtnAnuluj = button(QStringLiteral("&Anuluj"), QStringLiteral("Anulowanie zmian przed zapisaniem"));
-    BitBtnPierwszy = button(QStringLiteral("Pierwszy"), QStringLiteral("Pierwszy dostawca w tabeli"));
-    BitBtnOstatni = button(QStringLiteral("&Ostatni"), QStringLiteral("Ostatni dostawca w tabeli"));
-    BitBtnDrukuj =
-        button(QStringLiteral("&Drukuj"), QStringLiteral("Drukowanie dostawców na ekranie(drukarce)"));
-    BitBtnZamknij =
-        button(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki dostawców"));
+    BitBtnDodaj = hintedButton(QStringLiteral("&Dodaj"), QStringLiteral("Dodanie nowego dostawcy"), this);
+    BitBtnZapisz =
+        hintedButton(QStringLiteral("&Zapisz"), QStringLiteral("Zapisanie wprowadzonych zmian"), this);
+    BitBtnUsun =
+        hintedButton(QStringLiteral("&Usuń"), QStringLiteral("Usunięcie zaznaczonego dostawcy"), this);
+    BitBtnAnuluj =
+        hintedButton(QStringLiteral("&Anuluj"), QStringLiteral("Anulowanie zmian przed zapisaniem"), this);
+    BitBtnPierwszy =
+        hintedButton(QStringLiteral("Pierwszy"), QStringLiteral("Pierwszy dostawca w tabeli"), this);
+    BitBtnOstatni =
+        hintedButton(QStringLiteral("&Ostatni"), QStringLiteral("Ostatni dostawca w tabeli"), this);
+    BitBtnDrukuj = hintedButton(QStringLiteral("&Drukuj"),
+                                QStringLiteral("Drukowanie dostawców na ekranie(drukarce)"), this);
+    BitBtnZamknij = hintedButton(QStringLiteral("&Wyjście"),
+                                 QStringLiteral("Zamknięcie i opuszczenie formatki dostawców"), this);
     auto* row = new QHBoxLayout;
     for (tz::forms::Button* b : {BitBtnDodaj, BitBtnZapisz, BitBtnUsun, BitBtnAnuluj})
         row->addWidget(b);
@@ -183,13 +183,6 @@ tz::forms::DataEdit* TDostawcy::supplierEdit(const QString& field) {
     edit->setDataSource(ModulDanych1->DataSourceDostawcy);
     edit->setDataField(field);
     return edit;
-}
-
-tz::forms::Button* TDostawcy::button(const QString& caption, const QString& hint) {
-    auto* b = new tz::forms::Button(caption, this);
-    b->setHint(hint);
-    b->setAutoDefault(false);
-    return b;
 }
 
 void PokazTrybPracy() {
@@ -219,7 +212,7 @@ void TDostawcy::BitBtnDodajClick(QObject*) {
 
 void TDostawcy::BitBtnZapiszClick(QObject*) {
     tz::db::Table& table = suppliers();
-    if (!inInsertOrEdit(table)) {
+    if (!isEditing(table)) {
         tz::forms::showMessage(QStringLiteral("Tablica dostawców nie jest w trybie wstawiania lub edycji"));
         PokazTrybPracy();
         return;
@@ -236,8 +229,7 @@ void TDostawcy::BitBtnZapiszClick(QObject*) {
     const tz::db::Table& restaurant = *ModulDanych1->TableWlasciciel;
     copyUnlessNull(restaurant, QStringLiteral("NrKolejny"), table, QStringLiteral("NrKolejnyWlasciciela"));
     copyUnlessNull(restaurant, QStringLiteral("Symbol"), table, QStringLiteral("SymbolWlasciciela"));
-    table.post();
-    tz::db::Check(tz::db::DbiSaveChanges(&table));
+    postAndFlush(table);
     PokazTrybPracy();
 }
 
@@ -284,11 +276,7 @@ void TDostawcy::SzukajClick(QObject*) {
 }
 
 void TDostawcy::DBEditSymbolDostawcyExit(QObject*) {
-    if (!CheckBoxPrzepiszSymbolNazwa->isChecked() || !inInsertOrEdit(suppliers()))
-        return;
-    const QString symbol = DBEditSymbolDostawcy->text();
-    DBEditNazwaDostawcy->setText(symbol);
-    tz::forms::storeText(suppliers().fieldByName(QStringLiteral("Nazwa")), symbol);
+    copySymbolToName(*DBEditSymbolDostawcy, *DBEditNazwaDostawcy, CheckBoxPrzepiszSymbolNazwa->isChecked());
 }
 
 void TDostawcy::DBGrid1TitleClick(const tz::forms::GridColumn& Column) {

@@ -66,7 +66,6 @@ public:
 
 private:
     tz::forms::DataEdit* supplierEdit(const QString& field);
-    tz::forms::Button* button(const QString& caption, const QString& hint);
     QWidget* createDetails();
     QLayout* createButtonRow();
 };

@@ -3,6 +3,7 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/TitleIndex.h"
+#include "app/registers/WindowParts.h"
 
 TGrupyTowarow* GrupyTowarow = nullptr;
 
@@ -29,9 +30,8 @@ TGrupyTowarow::TGrupyTowarow(QWidget* owner) : tz::forms::Form(owner) {
                             QStringLiteral("edytuj"), QStringLiteral("zapisz"), QStringLiteral("anuluj"),
                             QStringLiteral("odśwież")});
 
-    Zamknij = new tz::forms::Button(QStringLiteral("&Wyjście"), this);
-    Zamknij->setHint(QStringLiteral("Zamknięcie aktywnych tablic  i opuszczenie formatki "));
-    Zamknij->setAutoDefault(false);
+    Zamknij = hintedButton(QStringLiteral("&Wyjście"),
+                           QStringLiteral("Zamknięcie aktywnych tablic  i opuszczenie formatki "), this);
     Zamknij->onClick.bind(this, &TGrupyTowarow::ZamknijClick);
 
     layOutRegisterGridWindow(*this, *DBNavigator1, *DBGrid1, *Zamknij);

@@ -2,6 +2,7 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
+#include "app/registers/WindowParts.h"
 
 TJednostkiMiarTalerzan* JednostkiMiarTalerzan = nullptr;
 
@@ -24,9 +25,8 @@ TJednostkiMiarTalerzan::TJednostkiMiarTalerzan(QWidget* owner) : tz::forms::Form
         {maroonTitledColumn(QStringLiteral("Jednostka"), QString(), 90),
          maroonTitledColumn(QStringLiteral("OpisJednostki"), QStringLiteral("Opis jednostki miar"), 260)});
 
-    Zamknij = new tz::forms::Button(QStringLiteral("&Wyjście"), this);
-    Zamknij->setHint(QStringLiteral("Zamknięcie i opuszczenie formatki jednostek miar"));
-    Zamknij->setAutoDefault(false);
+    Zamknij = hintedButton(QStringLiteral("&Wyjście"),
+                           QStringLiteral("Zamknięcie i opuszczenie formatki jednostek miar"), this);
     Zamknij->onClick.bind(this, &TJednostkiMiarTalerzan::ZamknijClick);
 
     layOutRegisterGridWindow(*this, *DBNavigator1, *DBGrid1, *Zamknij);

@@ -33,7 +33,9 @@ void markActive(Table& table, bool active) {
 } // namespace
 
 void followActiveMark() {
-    Parametry->CheckBoxAktywny->setChecked(owners().fieldValue("Aktywny") == Value(true));
+    // The restaurants window's exit may have closed the table under this window: no row is then active.
+    Parametry->CheckBoxAktywny->setChecked(owners().active() &&
+                                           owners().fieldValue("Aktywny") == Value(true));
 }
 
 TParametry::TParametry(QWidget* owner) : tz::forms::Form(owner) {

@@ -2,6 +2,7 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
+#include "app/registers/WindowParts.h"
 
 TStawkiVatTalerzan* StawkiVatTalerzan = nullptr;
 
@@ -25,9 +26,8 @@ TStawkiVatTalerzan::TStawkiVatTalerzan(QWidget* owner) : tz::forms::Form(owner) 
          maroonTitledColumn(QStringLiteral("StawkaLiczba"), QStringLiteral("Stawka VAT"), 90),
          maroonTitledColumn(QStringLiteral("OpisStawki"), QStringLiteral("Opis stawki VAT"), 240)});
 
-    BitBtn1 = new tz::forms::Button(QStringLiteral("&Wyjście"), this);
-    BitBtn1->setHint(QStringLiteral("Zamknięcie i opuszczenie formatki VAT-u"));
-    BitBtn1->setAutoDefault(false);
+    BitBtn1 = hintedButton(QStringLiteral("&Wyjście"),
+                           QStringLiteral("Zamknięcie i opuszczenie formatki VAT-u"), this);
     BitBtn1->onClick.bind(this, &TStawkiVatTalerzan::BitBtn1Click);
 
     layOutRegisterGridWindow(*this, *DBNavigator1, *DBGrid1, *BitBtn1);

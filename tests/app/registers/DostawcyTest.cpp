@@ -114,6 +114,38 @@ TEST_F(DostawcyTest, EachSaveOfAnEditedSupplierNumbersItAsTheCountPlusOne) {
     EXPECT_EQ(suppliers().recordCount(), 5);
 }
 
+TEST_F(DostawcyTest, AnEmptyRestaurantFieldLeavesTheSuppliersCopyAsItWas) {
+    storeSuppliers({"A"});
+    prepareLikeTheMainWindow();
+    tz::db::Table& restaurants = *ModulDanych1->TableWlasciciel;
+    suppliers().edit();
+    suppliers().setFieldValue("SymbolWlasciciela", "STARY");
+    suppliers().post();
+
+    // the current restaurant has a number but no symbol: an edit keeps the old symbol
+    restaurants.edit();
+    restaurants.setFieldValue("Symbol", Value());
+    restaurants.post();
+    suppliers().edit();
+    suppliers().setFieldValue("Adres", "Polna 1");
+    Dostawcy->BitBtnZapiszClick(Dostawcy->BitBtnZapisz);
+    EXPECT_EQ(suppliers().fieldValue("SymbolWlasciciela"), Value("STARY"));
+    EXPECT_EQ(suppliers().fieldValue("NrKolejnyWlasciciela"), Value(3));
+
+    // no restaurant at all: a new supplier gets neither field
+    restaurants.remove();
+    ASSERT_TRUE(restaurants.isEmpty());
+    Dostawcy->BitBtnDodajClick(Dostawcy->BitBtnDodaj);
+    suppliers().setFieldValue("Symbol", "NOWY");
+    suppliers().setFieldValue("Nazwa", "NOWY");
+    Dostawcy->BitBtnZapiszClick(Dostawcy->BitBtnZapisz);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    ASSERT_TRUE(suppliers().locate("Symbol", Value("NOWY")));
+    EXPECT_TRUE(suppliers().fieldValue("SymbolWlasciciela").isNull());
+    EXPECT_TRUE(suppliers().fieldValue("NrKolejnyWlasciciela").isNull());
+    EXPECT_EQ(suppliers().fieldValue("NrKolejnyDostawcy"), Value(2));
+}
+
 TEST_F(DostawcyTest, SavingWhileOnlyBrowsingChangesNothing) {
     storeSuppliers({"A"});
     prepareLikeTheMainWindow();
@@ -287,6 +319,27 @@ TEST_F(DostawcyTest, DeleteAsksAndYesDeletesWhileNoCancelsThePendingChange) {
     Dostawcy->BitBtnUsunClick(Dostawcy->BitBtnUsun);
     EXPECT_EQ(symbolsInOrder(), QStringList{"B"});
     EXPECT_EQ(mode(), kBrowse);
+}
+
+TEST_F(DostawcyTest, DeletingASupplierKeepsItsPurchaseLines) {
+    storeSuppliers({"A"});
+    prepareLikeTheMainWindow();
+    tz::db::Table purchases;
+    purchases.setDatabaseName(kAliasName);
+    purchases.setTableName(QStringLiteral("Towary.DB"));
+    purchases.open();
+    purchases.append();
+    purchases.setFieldValue("NumerDostawcy", suppliers().fieldValue("Numer"));
+    purchases.setFieldValue("Symbol", "MLEKO");
+    purchases.post();
+
+    messages.answerNext(Answer::Yes);
+    Dostawcy->BitBtnUsunClick(Dostawcy->BitBtnUsun);
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(suppliers().isEmpty());
+    purchases.refresh();
+    ASSERT_EQ(purchases.recordCount(), 1);
+    EXPECT_EQ(purchases.fieldValue("Symbol"), Value("MLEKO"));
 }
 
 TEST_F(DostawcyTest, DeleteOnAnEmptyTableOnlySaysThereIsNothing) {

@@ -232,6 +232,26 @@ TEST_F(ParametryTest, EachGridEventFollowsTheRowAndWritesItWhenTheTickChanges) {
     }
 }
 
+TEST_F(ParametryTest, GridEventsAfterTheOwnersTableWasClosedUnderTheWindowFindNoActiveRow) {
+    // The restaurants window's exit closes the shared table while this window stays shown.
+    addOwners({{"A", true}});
+    showOwnerPage();
+    ASSERT_TRUE(window().CheckBoxAktywny->isChecked());
+    owners().close();
+    int key = Qt::Key_Down;
+    // The tick changes, so its click action tries to write the row and meets the closed table.
+    window().DBGrid1->onKeyDown(nullptr, key, {});
+    EXPECT_FALSE(window().CheckBoxAktywny->isChecked());
+    EXPECT_EQ(messages.messages().size(), 1);
+    messages.clear();
+    window().DBGrid1->onKeyDown(nullptr, key, {});
+    window().DBGrid1->onKeyUp(nullptr, key, {});
+    EXPECT_FALSE(window().CheckBoxAktywny->isChecked());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(stored(), QStringList{"A - True TAK"});
+    window().hide();
+}
+
 TEST_F(ParametryTest, TheGridFollowsAClickOnARow) {
     addOwners({{"A", true}, {"B", Value()}});
     showOwnerPage();

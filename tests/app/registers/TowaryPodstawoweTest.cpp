@@ -109,7 +109,6 @@ TEST_F(TowaryPodstawoweTest, SaveTakesTheMarkFromTheBoxAndStoresTheGrossPrice) {
     window().BitBtnDodajClick(nullptr);
     typeSymbolAndName("MLEKO", "MLEKO 2%");
     goods().setFieldValue("CenaNetto", 10.0);
-    goods().setFieldValue("JednostkaMiary", Value());
     window().DBComboBoxVatTyp->setText("22");
     window().BitBtnZapiszClick(nullptr);
     EXPECT_EQ(goods().state(), tz::db::DataSetState::Browse);
