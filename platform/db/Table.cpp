@@ -353,8 +353,10 @@ int Table::moveBy(int distance) {
     return moved;
 }
 
+// A closed table shows no row, so it counts as empty, as a dataset's emptiness test answers.
 bool Table::isEmpty() const {
-    requireActive();
+    if (!active())
+        return true;
     return m_view->rows.empty() && m_state != DataSetState::Insert;
 }
 

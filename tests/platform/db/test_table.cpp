@@ -201,6 +201,7 @@ TEST_F(TableFixture, RecordNumberAndCount) {
 TEST_F(TableFixture, BeginningAndEndBothHoldOnlyOnAnEmptyTable) {
     createGoods();
     auto t = openTable();
+    EXPECT_TRUE(t->isEmpty());
     EXPECT_TRUE(t->bof() && t->eof());
     t->next();
     EXPECT_TRUE(t->bof() && t->eof());
@@ -213,6 +214,9 @@ TEST_F(TableFixture, BeginningAndEndBothHoldOnlyOnAnEmptyTable) {
     t->prior();
     EXPECT_TRUE(t->bof());
     EXPECT_FALSE(t->eof());
+    EXPECT_FALSE(t->isEmpty());
+    t->close();
+    EXPECT_TRUE(t->isEmpty()) << "a closed table shows no row";
 }
 
 TEST_F(TableFixture, BookmarksReturnToTheirRow) {
