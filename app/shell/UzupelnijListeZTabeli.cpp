@@ -15,11 +15,29 @@ bool listed(const QComboBox* list, const tz::db::Value& value) {
     return false;
 }
 
+// Emptying a drop-down list or adding to it leaves its edit text alone: the box keeps showing what
+// it showed, also when the walk ends with an error.
+class ShownTextKept {
+public:
+    explicit ShownTextKept(QComboBox* list) : list_(list), text_(list->currentText()) {}
+    ~ShownTextKept() {
+        if (list_->isEditable())
+            list_->setEditText(text_);
+    }
+    ShownTextKept(const ShownTextKept&) = delete;
+    ShownTextKept& operator=(const ShownTextKept&) = delete;
+
+private:
+    QComboBox* list_;
+    QString text_;
+};
+
 } // namespace
 
 void UzupelnijListeZTabeli(QComboBox* lista, tz::db::Table* tabela, const QString& pole,
                            const QString& flaga) {
     const bool fill = ModulDanych1->TableParametry->fieldByName(flaga).asBoolean();
+    const ShownTextKept shown(lista);
     if (fill)
         for (int i = lista->count() - 1; i >= 0; --i)
             lista->removeItem(i);

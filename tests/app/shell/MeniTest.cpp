@@ -168,6 +168,50 @@ TEST_F(MeniTest, AModeslessWindowShownAgainComesToTheFront) {
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+QStringList items(const QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+void addRows(tz::db::Table& table, const char* field, const QStringList& texts) {
+    table.open();
+    for (const QString& text : texts) {
+        table.append();
+        table.setFieldValue(field, text);
+        table.post();
+    }
+}
+
+TEST_F(MeniTest, TheBasicGoodsCommandPreparesItsWindowAgainWhileItIsOpen) {
+    tz::db::Table& parameters = *ModulDanych1->TableParametry;
+    parameters.open();
+    parameters.edit();
+    parameters.setFieldValue("CzyscStawkiVat", false);
+    parameters.setFieldValue("CzyscJednostkiMiar", true);
+    parameters.post();
+    addRows(*StawkiVatTalerzan->TableStawkiVat, "VatOznaczenie", {"5", "22"});
+    addRows(*JednostkiMiarTalerzan->TableJednostkiMiar, "Jednostka", {"szt", "kg"});
+    TTowaryPodstawowe& w = *TowaryPodstawowe;
+    const QStringList vatMarks = items(w.DBComboBoxVatTyp) << "5";
+    // The unit box keeps showing the first item it had before the refill.
+    for (const char* unitShown : {"1kg", "szt"}) {
+        w.CheckBoxPrzenumeruj->setChecked(true);
+        ASSERT_TRUE(w.Przenumeruj->isVisibleTo(&w));
+        Meni->SpeedButtonTowaryClick(Meni);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(items(w.DBComboBoxVatTyp), vatMarks);
+        EXPECT_EQ(items(w.DBComboBoxJednostkaMiary), (QStringList{"szt", "kg"}));
+        EXPECT_EQ(w.DBComboBoxVatTyp->text(), "7");
+        EXPECT_EQ(w.DBComboBoxJednostkaMiary->text(), unitShown);
+        EXPECT_FALSE(w.CheckBoxPrzenumeruj->isChecked());
+        EXPECT_FALSE(w.Przenumeruj->isVisibleTo(&w));
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    w.hide();
+}
+
 TEST_F(MeniTest, ReviewCommandDisablesTheCreateButtonOnlyWhenTheSideTableExists) {
     for (const bool exists : {false, true}) {
         tz::db::Table& parameters = *ModulDanych1->TableParametry;

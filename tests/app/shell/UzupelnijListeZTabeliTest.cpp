@@ -68,6 +68,30 @@ TEST_F(UzupelnijListeZTabeliTest, AnEmptyFlagMeansMerge) {
     EXPECT_EQ(refilled({"22"}), (QStringList{"22", "5"}));
 }
 
+TEST_F(UzupelnijListeZTabeliTest, TheShownTextStaysAsItWasWhateverTheListBecomes) {
+    const struct {
+        bool clearFirst;
+        QStringList items;
+        QList<Value> marks;
+    } cases[] = {
+        {true, {"7", "22"}, {"23", "8"}},
+        {true, {"7", "22"}, {}},
+        {false, {}, {"23", "8"}},
+        {false, {"7"}, {"23"}},
+    };
+    list.setEditable(true);
+    for (const auto& c : cases) {
+        while (!rates().isEmpty())
+            rates().remove();
+        given(c.clearFirst, c.marks);
+        list.clear();
+        list.addItems(c.items);
+        list.setEditText("5");
+        UzupelnijListeZTabeli(&list, &rates(), "VatOznaczenie", "CzyscStawkiVat");
+        EXPECT_EQ(list.currentText(), "5") << c.clearFirst << " " << c.items.join(",").toStdString();
+    }
+}
+
 TEST_F(UzupelnijListeZTabeliTest, AnEmptyTextEndsTheRefillWithTheConversionErrorAndResumesTheControls) {
     for (const bool clearFirst : {true, false}) {
         rates().close();
