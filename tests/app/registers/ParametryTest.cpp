@@ -1,6 +1,7 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/ParametryTalz.h"
 #include "app/shell/MeniTalz.h"
+#include "tests/app/registers/StoredRestaurants.h"
 #include "tests/app/support/ProgramFixture.h"
 
 #include <QTest>
@@ -36,22 +37,7 @@ protected:
         window().PageControl1->setCurrentWidget(window().TabSheet1);
     }
 
-    // NrKolejny, Aktywny and AktywnyString of each stored row, read through a cursor of its own.
-    QStringList stored() {
-        Table other;
-        other.setDatabaseName(dataPath());
-        other.setTableName("Wlasciciel.DB");
-        other.open();
-        QStringList rows;
-        auto text = [&](const char* field) {
-            const Value v = other.fieldValue(field);
-            return v.isNull() ? QString("-") : v.toString();
-        };
-        for (; !other.eof(); other.next())
-            rows << QStringList{text("Symbol"), text("NrKolejny"), text("Aktywny"), text("AktywnyString")}
-                        .join(' ');
-        return rows;
-    }
+    QStringList stored() { return storedRestaurants(dataPath()); }
 
     Value storedSwitch(const char* field) {
         Table other;

@@ -1,6 +1,7 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RestauracjeTalz.h"
 #include "app/shell/MeniTalz.h"
+#include "tests/app/registers/StoredRestaurants.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
 
@@ -45,22 +46,7 @@ protected:
         table().first();
     }
 
-    // The stored rows, read through a cursor of their own.
-    QStringList stored() {
-        Table other;
-        other.setDatabaseName(dataPath());
-        other.setTableName("Wlasciciel.DB");
-        other.open();
-        QStringList rows;
-        auto text = [&](const char* field) {
-            const Value v = other.fieldValue(field);
-            return v.isNull() ? QString("-") : v.toString();
-        };
-        for (; !other.eof(); other.next())
-            rows << QStringList{text("Symbol"), text("NrKolejny"), text("Aktywny"), text("AktywnyString")}
-                        .join(' ');
-        return rows;
-    }
+    QStringList stored() { return storedRestaurants(dataPath()); }
 };
 
 TEST_F(RestauracjeTest, ExitChecksTheActiveRowsAndCloses) {
