@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/EngineTexts.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/Value.h"
 
@@ -42,7 +43,7 @@ public:
     sqlite3_stmt*
     statement(const QString& sql); // cached, reset before it is handed out; bind every parameter
     void exec(const QString& sql);
-    void write(sqlite3_stmt* st, const QString& what); // runs a bound change; a failure names the file
+    void write(sqlite3_stmt* st, EngineText what); // runs a bound change; a failure names the file
     void beginWrite();
     void commit();
     bool inTransaction() const { return m_inTransaction; }
@@ -69,7 +70,7 @@ private:
     void openFile();
     void closeFile();
     void loadSchema();
-    void check(int rc, const QString& what) const;
+    void check(int rc, EngineText what) const;
 
     QString m_path;
     bool m_exclusive;

@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Button.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 
 #include <QTimer>
@@ -18,7 +19,7 @@ TEST(Form, ModalShowingOfAVisibleModelessFormRaisesThePlatformError) {
     open.click();
     ASSERT_EQ(log.messages().size(), 1);
     EXPECT_EQ(log.messages()[0].kind, BoxKind::ErrorDialog);
-    EXPECT_EQ(log.messages()[0].text, visibleWindowModalError);
+    EXPECT_EQ(log.messages()[0].text, formText(FormText::VisibleWindowModal));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.isShownModal());
 }
