@@ -27,6 +27,7 @@ protected:
 
     // From now on the file itself refuses every new purchase line.
     void refuseNewLines() {
+        QCoreApplication::processEvents(); // the program lets go of the file between two handlers
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(dataPath("Towary.DB")).constData(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db,
