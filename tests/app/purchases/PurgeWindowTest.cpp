@@ -214,6 +214,33 @@ TEST_F(PurgeWindowTest, EachChoiceDeletesItsLinesCountsThemAndPacks) {
     }
 }
 
+// Long runs of neighbouring lines to delete, one of them ending the table: a walk that steps past
+// the row that follows a deletion would keep some of them.
+TEST_F(PurgeWindowTest, LongRunsOfNeighbouringLinesGoWholeAndTheOthersStayAsTheyWere) {
+    QList<PurchaseRow> rows{{"przed", QDate(2025, 3, 1)}};
+    for (int i = 0; i < 300; ++i)
+        rows << PurchaseRow{QStringLiteral("stary-a%1").arg(i), QDate(2024, 1 + i % 12, 1 + i % 28)};
+    rows << PurchaseRow{"miedzy", QDate(2023, 12, 31)} << PurchaseRow{"bez daty", std::nullopt};
+    for (int i = 0; i < 300; ++i)
+        rows << PurchaseRow{QStringLiteral("stary-b%1").arg(i), QDate(2024, 12, 31)};
+    storePurchases(rows);
+    QStringList kept;
+    for (const QString& row : purchaseFileContents())
+        if (!row.contains(QLatin1String("|stary-")))
+            kept << row;
+    ASSERT_EQ(kept.size(), 3);
+    purchases().close();
+    messages.answerNext(Answer::Yes);
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        w.RadioGroupUsunTowary->setItemIndex(1);
+        w.SpinEditWybranyRok->setValue(2024);
+        QTest::mouseClick(w.Usuwanie, Qt::LeftButton);
+        EXPECT_EQ(w.LabelIleUsunalem->text(), kResult + "600");
+        EXPECT_EQ(w.EditIloscRekordow->text(), "3");
+    });
+    EXPECT_EQ(purchaseFileContents(), kept);
+}
+
 TEST_F(PurgeWindowTest, RefusingTheDeletionClosesTheWindowAndTheTableWithoutDeleting) {
     storeYearsAroundTheBoundaries();
     const QStringList before = purchaseFileContents();
