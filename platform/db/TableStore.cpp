@@ -339,7 +339,7 @@ void TableStore::endRead() {
         return;
     m_reading = false;
     // a read transaction has nothing to save; open readers keep their rows until they are reset
-    check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), QStringLiteral("Reading the table"));
+    check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), EngineText::ReadTable);
 }
 
 void TableStore::beginWrite() {
