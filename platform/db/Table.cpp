@@ -166,6 +166,7 @@ void Table::open() {
             ErrNoSuchIndex,
             QStringLiteral("Index does not exist.\nIndex: %1\nTable: %2").arg(m_indexName, m_filePath));
     m_store = std::move(store);
+    m_store->attachCursor(this);
     buildFields();
     m_state = DataSetState::Browse;
     m_modified = false;
@@ -173,6 +174,7 @@ void Table::open() {
         rebuildView(false);
     } catch (...) {
         m_state = DataSetState::Inactive;
+        m_store->detachCursor(this);
         m_store.reset();
         throw;
     }
@@ -192,6 +194,7 @@ void Table::close() {
     m_position = -1;
     m_eof = m_bof = true;
     auto store = std::move(m_store);
+    store->detachCursor(this);
     dataEvent(int(Event::ActiveChanged));
     store->commit();
     store.reset();
