@@ -274,7 +274,7 @@ TEST_F(LiveDataTest, RestoreIsRefusedWhileAnotherProgramHoldsATable) {
         holder.say();
         holder.end();
         const auto rows = readStoredRows(towary());
-        EXPECT_EQ(rows.size(), c.insertsARow ? 4 : 3) << c.holder; // the inserting holder comes last
+        ASSERT_EQ(rows.size(), c.insertsARow ? 4 : 3) << c.holder; // the inserting holder comes last
         EXPECT_EQ(rows.last().value("Nazwa"), c.insertsARow ? "z innego programu" : "towar 3") << c.holder;
     }
 }
@@ -355,6 +355,16 @@ TEST_F(LiveDataTest, JournalsAndTemporaryFilesAreNeitherCopiedNorRestored) {
     EXPECT_FALSE(QFileInfo::exists(towary() + "-journal"));
     EXPECT_EQ(readFile(held), "w toku");
     writer.say();
+}
+
+class LeftBehindTest : public LiveDataTest {
+protected:
+    void beforeStart() override { writeFile(dataPath("Towary.DB.$$$"), "przerwane odtwarzanie"); }
+};
+
+TEST_F(LeftBehindTest, TheProgramRemovesATemporaryFileLeftInTheDataFolder) {
+    EXPECT_EQ(leftovers(dataPath()), QStringList());
+    EXPECT_EQ(checkIntegrity(towary()), "ok");
 }
 
 } // namespace
