@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -103,13 +104,16 @@ TEST_F(StartupBoxTest, EnterPressedWhileTheBoxIsShownIsItsOk) {
     tz::db::DbiExit();
     tz::forms::setResponder({});
     bool stillShown = false;
-    QTimer::singleShot(500, [] {
-        if (QMessageBox* box = shownBox())
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(box->focusWidget(),
-                                            new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+    // pressed a good while after the box appeared
+    QTimer::singleShot(100, [] {
+        QTimer::singleShot(600, [box = QPointer<QMessageBox>(shownBox())] {
+            if (box)
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(box->focusWidget(),
+                                                new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+        });
     });
-    QTimer::singleShot(2000, [&] {
+    QTimer::singleShot(3000, [&] {
         if (QMessageBox* box = shownBox()) {
             stillShown = true;
             box->button(QMessageBox::Ok)->click();
