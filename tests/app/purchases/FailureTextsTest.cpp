@@ -1,3 +1,4 @@
+#include "app/archive/KopiowanieDanychTalz.h"
 #include "app/shell/MeniTalz.h"
 #include "app/shell/StartProgramu.h"
 #include "platform/db/DbiAlias.h"
@@ -27,6 +28,7 @@ class FailureTextsTest : public EntryFixture {
 public:
     using EntryFixture::goods;
     using EntryFixture::inWindow;
+    using EntryFixture::root;
     using EntryFixture::window;
 
     int addGood(const Good& good) { return EntryFixture::addGood(good); }
@@ -167,6 +169,14 @@ const Condition conditions[] = {
          t.openEntryWindow();
      },
      {"Tabela jest zajęta: plik jest używany przez inny program lub kursor.\nPlik: " + purchasesFile}},
+    {"missing diskette folder",
+     [](FailureTextsTest& t) {
+         tz::os::DriveMap map = tz::os::drives();
+         map.set(u'a', t.root.filePath("dyskietka"));
+         tz::os::setDrives(map);
+         tz::forms::guarded([] { KopiowanieDanych->DyskDlaArchiwum->setDrive(u'a'); });
+     },
+     {"Błąd wejścia/wyjścia: nie znaleziono pliku lub folderu.\nŚcieżka: a:\\"}},
     {"read-only file",
      [](FailureTextsTest& t) {
          ASSERT_TRUE(t.mountDataFolderReadOnly()) << "no file system of its own here";
