@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cmath>
+#include <exception>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +21,13 @@
 namespace tz::db {
 
 namespace {
+
+std::function<void(const std::exception&)>& idleFailureHandler() {
+    static std::function<void(const std::exception&)> handler = [](const std::exception& error) {
+        qWarning("%s", error.what());
+    };
+    return handler;
+}
 
 QHash<QString, std::weak_ptr<TableStore>>& registry() {
     static QHash<QString, std::weak_ptr<TableStore>> stores;
@@ -37,7 +45,14 @@ void scheduleIdleWork() {
         timer = new QTimer(app);
         timer->setSingleShot(true);
         timer->setInterval(0);
-        QObject::connect(timer, &QTimer::timeout, [] { TableStore::commitAll(); });
+        QObject::connect(timer, &QTimer::timeout, [] {
+            // nothing may leave through the event loop: a failure here would end the process
+            try {
+                TableStore::commitAll();
+            } catch (const std::exception& error) {
+                idleFailureHandler()(error);
+            }
+        });
     }
     if (!timer->isActive())
         timer->start();
@@ -406,11 +421,24 @@ void TableStore::commit() {
 }
 
 void TableStore::commitAll() {
+    // one file that cannot be committed must not keep the others' work uncommitted
+    std::exception_ptr firstFailure;
     for (const auto& weak : std::as_const(registry()))
         if (auto store = weak.lock()) {
-            store->releaseReaders();
-            store->commit();
+            try {
+                store->releaseReaders();
+                store->commit();
+            } catch (...) {
+                if (!firstFailure)
+                    firstFailure = std::current_exception();
+            }
         }
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
+}
+
+void TableStore::setIdleFailureHandler(std::function<void(const std::exception&)> handler) {
+    idleFailureHandler() = std::move(handler);
 }
 
 sqlite3_stmt* TableStore::openReader(const QString& sql) {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
@@ -24,6 +25,9 @@ public:
     static void create(const QString& path, const FieldDefs& fields, const IndexDefs& indexes);
     static void pack(const QString& path);
     static void commitAll();
+    // Receives what the commit at the next turn of the event loop could not do; the work stays
+    // pending for the next flush or close. Without one the failure is only logged.
+    static void setIdleFailureHandler(std::function<void(const std::exception&)> handler);
     // The store of this process on a file, if any.
     static std::shared_ptr<TableStore> opened(const QString& path);
     static EngineError inUse(const QString& path);

@@ -1,5 +1,9 @@
 #include "platform/forms/Application.h"
 
+#include "platform/db/TableStore.h"
+#include "platform/forms/ErrorText.h"
+#include "platform/forms/Messages.h"
+
 #include <QLibraryInfo>
 #include <QTextStream>
 
@@ -11,6 +15,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     if (!polish_)
         QTextStream(stderr) << "Qt's Polish translations (qtbase_pl.qm) are missing in " << folder
                             << ": Qt's own buttons and dialogs speak English\n";
+    // a commit that fails between two handlers is shown like an error of a handler
+    tz::db::TableStore::setIdleFailureHandler(
+        [](const std::exception& error) { showErrorDialog(errorText(error)); });
 }
 
 } // namespace tz::forms
