@@ -1,5 +1,7 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/FormTexts.h"
+#include "platform/forms/KeptPlaces.h"
 #include "platform/forms/Messages.h"
 
 #include <QAbstractButton>
@@ -17,7 +19,7 @@ Form::Form(QWidget* parent) : QDialog(parent) {
 
 ModalResult Form::showModal() {
     if (isVisible())
-        throw FormError(visibleWindowModalError.toStdString());
+        throw FormError(formText(FormText::VisibleWindowModal).toStdString());
     modalResult_ = ModalResult::None;
     if (centred_)
         centre();
@@ -55,6 +57,13 @@ void Form::centre() {
     const QRect area = screen->availableGeometry();
     const QSize size = frameGeometry().size().expandedTo(this->size());
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+// Polishing comes before the first layout of the window, when every control of its design exists.
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::Polish)
+        keepPlacesOfHiddenControls(*this);
+    return QDialog::event(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -18,7 +18,8 @@ public:
 };
 
 // The base of every window: shown modal or modeless, centred on the screen at each showing,
-// Esc presses its cancel button, closing ends a modal showing and hides a modeless one.
+// Esc presses its cancel button, closing ends a modal showing and hides a modeless one. A hidden
+// control keeps its place (KeptPlaces.h).
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ public:
     Event<QObject*, bool&> onCloseQuery;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -13,7 +13,7 @@ struct Machine {
     bool root = false;
     bool hasSudo = false;
     bool installFails = false;
-    QStringList installed; // every other package counts as missing
+    QStringList missing; // every other package counts as installed
 };
 
 struct Outcome {
@@ -38,13 +38,12 @@ Outcome runInstallDeps(const Machine& machine) {
     for (const char* tool : {"bash", "grep"})
         QFile::link(QStandardPaths::findExecutable(tool), bin + "/" + tool);
     writeScript(bin + "/id", machine.root ? "echo 0\n" : "echo 1000\n");
-    QString known;
-    for (const QString& p : machine.installed)
-        known += " " + p;
-    writeScript(bin + "/dpkg-query",
-                "for p in" + known +
-                    "; do [ \"${@: -1}\" = \"$p\" ] && { echo -n 'install ok installed'; exit 0; }; done\n"
-                    "exit 1\n");
+    QString absent;
+    for (const QString& p : machine.missing)
+        absent += " " + p;
+    writeScript(bin + "/dpkg-query", "for p in" + absent +
+                                         "; do [ \"${@: -1}\" = \"$p\" ] && exit 1; done\n"
+                                         "echo -n 'install ok installed'\n");
     writeScript(
         bin + "/apt-get",
         "echo \"[apt-get $1]\" >> \"$LOG\"\n"
@@ -71,26 +70,10 @@ Outcome runInstallDeps(const Machine& machine) {
             QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts)};
 }
 
-const QStringList kAllButXauth{"g++",
-                               "cmake",
-                               "ninja-build",
-                               "pkg-config",
-                               "qt6-base-dev",
-                               "qt6-translations-l10n",
-                               "libgl-dev",
-                               "libsqlite3-dev",
-                               "sqlite3",
-                               "libgtest-dev",
-                               "libbenchmark-dev",
-                               "fonts-liberation",
-                               "fonts-dejavu-core",
-                               "poppler-utils",
-                               "xvfb"};
-
 TEST(InstallDeps, SaysWhatItDoesBeforeAndWhileAptGetWorks) {
     Machine machine;
     machine.root = true;
-    machine.installed = kAllButXauth;
+    machine.missing = {"xauth"};
     const Outcome run = runInstallDeps(machine);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QStringList expected{
@@ -109,7 +92,7 @@ TEST(InstallDeps, SaysWhatItDoesBeforeAndWhileAptGetWorks) {
 
 TEST(InstallDeps, AUserWithoutRootOrSudoIsToldInOneSentenceWhatToInstall) {
     Machine machine;
-    machine.installed = kAllButXauth.mid(1);
+    machine.missing = {"g++", "xauth"};
     const Outcome run = runInstallDeps(machine);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.trimmed().count('\n'), 0) << run.errors.toStdString();
@@ -122,7 +105,7 @@ TEST(InstallDeps, AUserWithSudoInstallsThroughItAndAFailedInstallIsNoSuccess) {
     Machine machine;
     machine.hasSudo = true;
     machine.installFails = true;
-    machine.installed = kAllButXauth;
+    machine.missing = {"xauth"};
     const Outcome run = runInstallDeps(machine);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.errors.contains("install-deps: E: Unable to locate package xauth"))
@@ -133,7 +116,6 @@ TEST(InstallDeps, AUserWithSudoInstallsThroughItAndAFailedInstallIsNoSuccess) {
 
 TEST(InstallDeps, IsSilentWhenEverythingIsInstalled) {
     Machine machine;
-    machine.installed = kAllButXauth + QStringList{"xauth"};
     const Outcome run = runInstallDeps(machine);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.errors.isEmpty());

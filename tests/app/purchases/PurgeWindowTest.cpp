@@ -5,6 +5,7 @@
 #include "tests/app/purchases/PurchaseRows.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/Places.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -122,6 +123,26 @@ TEST_F(PurgeWindowTest, AfterARunTheCancelButtonStaysHiddenAtLaterOpenings) {
         EXPECT_TRUE(w.Zamknij->isVisible());
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_TRUE(w.isVisible()) << "Esc presses the cancel button only while it is shown";
+    });
+}
+
+TEST_F(PurgeWindowTest, NoButtonMovesWhenTheYearTheBannerOrTheCancelButtonComesOrGoes) {
+    messages.answerNext(Answer::Yes);
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        const QList<QWidget*> buttons{w.PakowanieTablicy, w.Usuwanie, w.Anuluj, w.Zamknij,
+                                      w.RadioGroupUsunTowary};
+        QCoreApplication::processEvents();
+        const QList<QRect> before = placesIn(w, buttons);
+        w.RadioGroupUsunTowary->setItemIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(placesIn(w, buttons), before) << "year shown";
+
+        QTest::mouseClick(w.PakowanieTablicy, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.Anuluj->isHidden());
+        EXPECT_EQ(placesIn(w, buttons), before) << "cancel hidden";
+        // A click where "Anuluj" stood hits nothing, above all not "Usuń".
+        EXPECT_EQ(w.childAt(before[2].center()), nullptr);
     });
 }
 
