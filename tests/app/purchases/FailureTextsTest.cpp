@@ -91,8 +91,8 @@ public:
         file.write(QByteArray(4096, '\x5a'));
     }
 
-    // The data folder becomes a read-only file system of its own.
-    bool mountDataFolderReadOnly() {
+    // The data folder moves onto a small file system of its own.
+    bool moveDataFolderOntoTmpfs() {
         releaseTables();
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return false;
@@ -104,8 +104,26 @@ public:
         mounted_ = dataPath();
         for (const QString& name : QDir(saved).entryList(QDir::Files))
             QFile::copy(saved + '/' + name, dataPath(name));
-        return ::mount(nullptr, QFile::encodeName(dataPath()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                       "size=4m") == 0;
+        return true;
+    }
+
+    bool mountDataFolderReadOnly() {
+        return moveDataFolderOntoTmpfs() && ::mount(nullptr, QFile::encodeName(dataPath()).constData(),
+                                                    nullptr, MS_REMOUNT | MS_RDONLY, "size=4m") == 0;
+    }
+
+    // Another file takes every free byte of the data folder's file system.
+    bool fillDataFolder() {
+        if (!moveDataFolderOntoTmpfs())
+            return false;
+        QFile filler(dataPath("wypelnienie.bin"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, '\0');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        return QFileInfo(filler).size() > 0;
     }
 
     int heldFd_ = -1;
@@ -183,6 +201,16 @@ const Condition conditions[] = {
          t.openEntryWindow();
      },
      {"Nie można otworzyć pliku tabeli: brak uprawnień dostępu.\nPlik: c:\\Talz\\Dane_bar\\Dostawcy.db"}},
+    {"disk full",
+     [](FailureTextsTest& t) {
+         t.addGood({"PELNY", 1.0});
+         ASSERT_TRUE(t.fillDataFolder()) << "no file system of its own here";
+         t.inWindow([&] {
+             t.window().EditIlosc->setText("1");
+             t.window().BitBtnPrzypiszTowarDostawcy->click();
+         });
+     },
+     {"Nie można zapisać wiersza: brak miejsca na dysku.\nPlik: c:\\Talz\\Dane_bar\\TowaryPodstawowe.db"}},
 };
 
 class FailureTextsCase : public FailureTextsTest, public ::testing::WithParamInterface<Condition> {};
