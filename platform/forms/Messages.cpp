@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace tz::forms {
@@ -16,6 +17,19 @@ Responder& responder() {
 
 QString applicationTitle() {
     return QApplication::applicationName();
+}
+
+// The title bar shows the whole caption: the box is at least as wide as the caption in a bold face
+// beside the window manager's icon and buttons, which take about a line's height each.
+void fitCaption(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 Answer ask(const Message& message) {
@@ -43,6 +57,7 @@ Answer ask(const Message& message) {
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    fitCaption(box);
     NestedLoopScope loop;
     const int result = box.exec();
     if (!twoButtons)
