@@ -19,6 +19,7 @@
 #include "app/reports/ZakupioneTowaryDruk1Talz.h"
 #include "app/reports/ZakupioneTowaryDrukTalz.h"
 #include "app/shell/MeniTalz.h"
+#include "platform/forms/ErrorText.h"
 #include "platform/forms/Messages.h"
 
 #include <QList>
@@ -73,7 +74,7 @@ bool StartProgramu() {
         return true;
     } catch (const std::exception& e) {
         tz::forms::showErrorBox(QStringLiteral("Nie można uruchomić programu Talerzan.\n\n") +
-                                QString::fromUtf8(e.what()));
+                                tz::forms::errorText(e));
         ZakonczProgram();
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/EngineTexts.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/Value.h"
 
@@ -43,7 +44,7 @@ public:
     statement(const QString& sql);           // cached, reset before it is handed out; bind every parameter
     sqlite3_stmt* query(const QString& sql); // the same for a read, inside the read transaction
     void exec(const QString& sql);
-    void write(sqlite3_stmt* st, const QString& what); // runs a bound change; a failure names the file
+    void write(sqlite3_stmt* st, EngineText what); // runs a bound change; a failure names the file
     void beginWrite();
     void commit(); // ends the read transaction too
     bool inTransaction() const { return m_inTransaction; }
@@ -77,7 +78,7 @@ private:
     void openFile();
     void closeFile();
     void loadSchema();
-    void check(int rc, const QString& what) const;
+    void check(int rc, EngineText what) const;
 
     QString m_path;
     bool m_exclusive;
