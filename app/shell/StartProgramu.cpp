@@ -1,5 +1,6 @@
 #include "app/shell/StartProgramu.h"
 
+#include "app/archive/KopiaPliku.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/OdtwarzanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
@@ -66,6 +67,7 @@ void createAll() {
 bool StartProgramu() {
     try {
         createAll();
+        usunPorzuconeKopie(KopiowanieDanych->sciezki().FolderDanych);
         Towary->bindDataModule();
         TylkoDostawcyZZakupami = 0;
         SprawdzTabeleRaportu();

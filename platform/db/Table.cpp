@@ -158,6 +158,7 @@ void Table::open() {
         throw EngineError(ErrNoSuchIndex,
                           engineText(EngineText::NoSuchIndex).arg(m_indexName, enginePath(m_filePath)));
     m_store = std::move(store);
+    m_store->attachCursor(this);
     buildFields();
     m_state = DataSetState::Browse;
     m_modified = false;
@@ -165,6 +166,7 @@ void Table::open() {
         rebuildView(false);
     } catch (...) {
         m_state = DataSetState::Inactive;
+        m_store->detachCursor(this);
         m_store.reset();
         throw;
     }
@@ -184,6 +186,7 @@ void Table::close() {
     m_position = -1;
     m_eof = m_bof = true;
     auto store = std::move(m_store);
+    store->detachCursor(this);
     dataEvent(int(Event::ActiveChanged));
     store->commit();
     store.reset();

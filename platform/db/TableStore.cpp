@@ -2,6 +2,7 @@
 
 #include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,7 +114,7 @@ std::shared_ptr<TableStore> TableStore::acquire(const QString& path, bool exclus
         throw missingFile(path);
     const QString key = info.canonicalFilePath();
     if (auto existing = registry().value(key).lock()) {
-        if (exclusive || existing->exclusive())
+        if (exclusive || existing->exclusive() || existing->m_away)
             throw fileInUse(path);
         existing->checkExternalChange();
         return existing;
@@ -121,6 +122,43 @@ std::shared_ptr<TableStore> TableStore::acquire(const QString& path, bool exclus
     std::shared_ptr<TableStore> store(new TableStore(key, exclusive));
     registry().insert(key, store);
     return store;
+}
+
+std::shared_ptr<TableStore> TableStore::opened(const QString& path) {
+    return registry().value(QFileInfo(path).canonicalFilePath()).lock();
+}
+
+EngineError TableStore::inUse(const QString& path) {
+    return fileInUse(path);
+}
+
+void TableStore::stepAside() {
+    for (Table* cursor : QList<Table*>(m_cursors))
+        if (cursor->state() == DataSetState::Edit || cursor->state() == DataSetState::Insert)
+            cursor->cancel();
+    releaseReaders();
+    commit();
+    closeFile();
+    m_away = true;
+}
+
+void TableStore::comeBack() {
+    m_away = false;
+    try {
+        openFile();
+    } catch (...) {
+        for (Table* cursor : QList<Table*>(m_cursors))
+            cursor->close();
+        return;
+    }
+    changed();
+    for (Table* cursor : QList<Table*>(m_cursors)) {
+        try {
+            cursor->refresh();
+        } catch (...) {
+            cursor->close();
+        }
+    }
 }
 
 TableStore::TableStore(const QString& path, bool exclusive) : m_path(path), m_exclusive(exclusive) {

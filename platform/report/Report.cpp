@@ -78,6 +78,11 @@ PreparedReport Report::prepare(const std::function<void(int)>& progress) {
             builder.place(*pageHeader_, context);
     };
 
+    struct Walk {
+        RowSource& rows;
+        explicit Walk(RowSource& r) : rows(r) { rows.beginWalk(); }
+        ~Walk() { rows.endWalk(); }
+    } walk(*rows_);
     rows_->first();
     while (!rows_->eof()) {
         ++context.detailNumber;
@@ -96,6 +101,7 @@ PreparedReport Report::prepare(const std::function<void(int)>& progress) {
         startBand(*summary_);
         builder.place(*summary_, context);
     }
+    builder.finish();
     return prepared;
 }
 
