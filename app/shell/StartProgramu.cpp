@@ -22,6 +22,7 @@
 #include "app/shell/MeniTalz.h"
 #include "platform/forms/ErrorText.h"
 #include "platform/forms/Messages.h"
+#include "platform/os/CurrentFolder.h"
 
 #include <QList>
 #include <exception>
@@ -66,6 +67,7 @@ void createAll() {
 
 bool StartProgramu() {
     try {
+        tz::os::standOnAMappedDrive();
         createAll();
         usunPorzuconeKopie(KopiowanieDanych->sciezki().FolderDanych);
         Towary->bindDataModule();

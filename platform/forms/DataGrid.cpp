@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace tz::forms {
 
@@ -18,6 +21,19 @@ tz::db::Value DrawCellArgs::value(const QString& fieldName) const {
 }
 
 namespace {
+
+// A cell's text has two pixels of margin in all, as the platform's grids draw it, so that a column of
+// the designed width holds the texts it was designed for.
+class CellMarginStyle : public QProxyStyle {
+public:
+    explicit CellMarginStyle(QObject* owner) { setParent(owner); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin)
+            return 0; // the text margin on each side is one more
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 // Lets the grid's drawing handler choose the text colour, then draws the cell the default way;
 // opening an in-place editor puts the table into edit first.
@@ -47,6 +63,23 @@ public:
         QStyledItemDelegate::paint(painter, cell, index);
     }
 
+    // A text that its column cuts shows whole in a tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        QStyle* style = view->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+        if (QFontMetrics(cell.font).horizontalAdvance(cell.text) > room)
+            QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         bool editing = false;
@@ -62,6 +95,7 @@ private:
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridModel(this)) {
     setModel(model_);
+    setStyle(new CellMarginStyle(this));
     setItemDelegate(new CellDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

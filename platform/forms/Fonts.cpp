@@ -1,6 +1,7 @@
 #include "platform/forms/Fonts.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace tz::forms {
 
@@ -19,6 +20,12 @@ QString lookAlikeFamily(const QString& name) {
 
 QFont namedFont(const QString& name, int pointSize, bool bold) {
     QFont font(lookAlikeFamily(name), pointSize);
+    // The desktop's screen faces come in whole pixels at 96 dots per inch, the fraction dropped
+    // (8 points are 10 pixels): their texts are narrower than an outline face at the same size, and
+    // the designs' column widths count on that.
+    static const QStringList screenFaces{QStringLiteral("ms sans serif"), QStringLiteral("small fonts")};
+    if (screenFaces.contains(name.toLower()))
+        font.setPixelSize(pointSize * 96 / 72);
     font.setBold(bold);
     return font;
 }

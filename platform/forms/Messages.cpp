@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace tz::forms {
@@ -18,6 +19,19 @@ Responder& responder() {
 
 QString applicationTitle() {
     return QApplication::applicationName();
+}
+
+// The title bar shows the whole caption: the box is at least as wide as the caption in a bold face
+// beside the window manager's icon and buttons, which take about a line's height each.
+void fitCaption(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 enum class Ending { ByAnyMeans, OnlyByItsButtons };
@@ -47,6 +61,7 @@ Answer ask(const Message& message, Ending ending = Ending::ByAnyMeans) {
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    fitCaption(box);
     NestedLoopScope loop;
     int result = 0;
     if (ending == Ending::OnlyByItsButtons) {

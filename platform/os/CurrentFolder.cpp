@@ -48,6 +48,16 @@ QChar currentDrive() {
     return drive.isNull() ? QLatin1Char('c') : drive;
 }
 
+void standOnAMappedDrive() {
+    if (!driveOfHostPath(currentHostFolder()).isNull())
+        return;
+    try {
+        setCurrentFolder(QStringLiteral("c:\\"));
+    } catch (const IoError&) {
+        // the start-up checks name the missing data folder
+    }
+}
+
 QString driveCurrentHostFolder(QChar letter) {
     const QString root = driveFolder(letter);
     const QChar drive = letter.toLower();

@@ -16,6 +16,10 @@ void setCurrentFolder(const QString& dosPath);
 // The drive whose folder holds the current folder (longest match), otherwise c.
 QChar currentDrive();
 
+// A process started outside every mapped drive stands on the root of drive c, as one started from a
+// desktop shortcut does; elsewhere, or when that root cannot be entered, the current folder stays.
+void standOnAMappedDrive();
+
 // Host folder current on a drive: the current folder for the current drive, otherwise the folder
 // last current on that drive while it still exists, otherwise the drive's root.
 // DriveNotReadyError for an unmapped drive.

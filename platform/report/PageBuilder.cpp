@@ -6,6 +6,8 @@
 namespace tz::report {
 namespace {
 
+constexpr double kRoomBeforeRightLine = 1.0; // mm
+
 PageOp fill(const QRectF& rect) {
     PageOp op;
     op.kind = PageOp::Kind::Fill;
@@ -62,13 +64,17 @@ void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContex
     const Geometry& g = item.geometry();
     const ReportFont& font = item.ownFont() ? *item.ownFont() : band.font();
     const TextLines text = breakText(item.text(context), font, g.width);
-    const QRectF box(setup_.leftMargin + g.x, y_ + g.y, g.width > 0 ? g.width : text.naturalWidth,
+    // A box sized to its text leaves room before its right line, so the text never runs into it.
+    const double sizedWidth = text.naturalWidth + (item.hasRightLine() ? kRoomBeforeRightLine : 0);
+    const QRectF box(setup_.leftMargin + g.x, y_ + g.y, g.width > 0 ? g.width : sizedWidth,
                      g.height > 0 ? g.height : band.height() - g.y);
 
     if (!item.isTransparent())
         page.ops.push_back(fill(box));
     for (const TextLine& piece : text.lines) {
-        if (piece.top >= box.height())
+        // Only whole lines are printed, but the first always is, cut to the box if it must be.
+        const bool first = &piece == &text.lines.front();
+        if (!first && piece.top + piece.height > box.height() + 1e-9)
             break;
         if (piece.text.isEmpty())
             continue;

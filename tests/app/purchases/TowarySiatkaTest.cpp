@@ -4,6 +4,9 @@
 #include "platform/os/NumberFormat.h"
 #include "tests/app/purchases/LineFixture.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <functional>
 
 namespace {
@@ -89,6 +92,39 @@ TEST_F(TowarySiatkaTest, EveryCellOfARowTakesTheColourOfItsPricesAndAHighlighted
                 EXPECT_EQ(drawn(row, column, false, true), color(NamedColor::White));
             }
         }
+    });
+}
+
+// The tooltip a pause over a cell brings, empty when none shows.
+QString tooltipOver(tz::forms::DataGrid& grid, int row, int column) {
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->objectName() == "qtooltip_label")
+            shown->hide(); // at once, not after the usual delay
+    const QPoint at = grid.visualRect(grid.model()->index(row, column)).center();
+    QHelpEvent pause(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid.viewport(), &pause);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(TowarySiatkaTest, DatesShowWholeInTheDesignWidthAndACutTextInATooltip) {
+    const QStringList days{"15 grudzień", "30 wrzesień", "28 luty", "31 pazdziernik"};
+    QList<int> lines;
+    for (const QString& day : days)
+        lines << addLineOn(supplier, kToday, {{QStringLiteral("DataZakupuString"), Value(day)}});
+    const int symbol = addLineOn(
+        supplier, kToday, {{QStringLiteral("Symbol"), Value("Mąka pszenna typ 650 worek papierowy 25 kg")}});
+    inReview([&] {
+        pickKind(Dzis);
+        tz::forms::DataGrid& grid = *Towary->DBGrid1;
+        const int date = 12;
+        ASSERT_EQ(grid.columns()[date].caption(), "Data zak.");
+        EXPECT_EQ(grid.columnWidth(date), 57);
+        EXPECT_EQ(grid.font(), Towary->font()) << "the grid draws in the window's 8-point face";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(tooltipOver(grid, rowOf(lines[i]), date), QString())
+                << days[i].toStdString() << " is cut";
+        EXPECT_EQ(tooltipOver(grid, rowOf(lines[3]), date), days[3]);
+        EXPECT_EQ(tooltipOver(grid, rowOf(symbol), 1), "Mąka pszenna typ 650 worek papierowy 25 kg");
     });
 }
 

@@ -104,10 +104,11 @@ TEST_F(DostawcyDrukTest, LongAddressWrapsInsideItsBoxAndTheRowKeepsItsHeight) {
             continue;
         EXPECT_GE(word.left, kMargin + 58.5 - 0.05) << word.text.toStdString();
         EXPECT_LE(word.right, kMargin + 58.5 + 55.3 + 0.05) << word.text.toStdString();
-        EXPECT_LT(word.top, kFirstRowTop - 2.1 + kRowHeight) << word.text.toStdString();
+        EXPECT_LE(word.bottom, kFirstRowTop - 2.1 + kRowHeight + 0.05)
+            << word.text.toStdString() << ": no cut line runs across the row's frame";
         lineTops.insert(std::round(word.top * 10) / 10);
     }
-    EXPECT_EQ(lineTops.size(), 2u) << "the first line and the start of the second stay in the box";
+    EXPECT_EQ(lineTops.size(), 1u) << "the one whole line that fits the box";
     EXPECT_NEAR(pdf.find("DRUGI").at(0).top - pdf.find("PIERWSZY").at(0).top, kRowHeight, 0.05);
 }
 

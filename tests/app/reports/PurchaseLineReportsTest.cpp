@@ -282,9 +282,10 @@ TEST_F(PurchaseLineReportsTest, LongSupplierNameWrapsInsideItsColumnAndTheRowKee
         ++printed;
         EXPECT_GE(word.left, kMargin + 7.1 - 0.05) << word.text.toStdString();
         EXPECT_LE(word.right, kMargin + 7.1 + 18.5 + 0.05) << word.text.toStdString();
-        EXPECT_LT(word.top, rowTop + kRowHeight) << word.text.toStdString();
+        EXPECT_LE(word.bottom, rowTop + kRowHeight + 0.05)
+            << word.text.toStdString() << ": no cut line runs across the row's frame";
     }
-    EXPECT_GE(printed, 2) << "the first line and the start of the second";
+    EXPECT_GE(printed, 1) << "the whole lines that fit the box";
     EXPECT_NEAR(pdf.find("B").at(0).top - pdf.find("A").at(0).top, kRowHeight, 0.05);
 }
 

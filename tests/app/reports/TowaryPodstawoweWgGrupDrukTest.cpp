@@ -4,6 +4,7 @@
 #include "tests/app/support/ProgramFixture.h"
 #include "tests/platform/report/PolishRegion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,6 +92,26 @@ TEST_F(TowaryPodstawoweWgGrupDrukTest, TitlesColumnTitlesAndFieldsStandAtTheirPo
     EXPECT_NEAR(groupNumber.back().right, kMargin + 111.1 + 15.9, kHalfMm);
     EXPECT_EQ(numbersEndingAt(pdf, 1, kLpRight, kFirstRowTop - kHalfMm).size(), 1u);
     EXPECT_TRUE(pdf.find("Pełna").empty()) << "the short name prints, not the full one";
+}
+
+TEST_F(TowaryPodstawoweWgGrupDrukTest, TheGroupNumberTitleEndsBeforeItsColumnLine) {
+    const int group = addGroup("Warzywa");
+    addGood(group, "Warzywa", "Marchew", 1);
+    const tz::report::PreparedReport prepared = TowaryPodstawoweWgGrupDruk->QuickRep1->prepare();
+    const PdfDocument pdf = render();
+    const auto title = pdf.find("GRUPY");
+    ASSERT_FALSE(title.empty());
+    const PdfWord& grupy = title.front(); // "NR GRUPY" comes before "NAZWA GRUPY"
+    std::vector<double> lines; // vertical lines beside the title, between its left and the next title
+    const tz::report::PreparedPage page = prepared.pages.at(0);
+    for (const tz::report::PageOp& op : page.ops)
+        if (op.kind == tz::report::PageOp::Kind::Line && op.line.x1() == op.line.x2() &&
+            op.line.x1() > kMargin + 111.1 && op.line.x1() < kMargin + 129.1 &&
+            std::min(op.line.y1(), op.line.y2()) < grupy.bottom &&
+            std::max(op.line.y1(), op.line.y2()) > grupy.top)
+            lines.push_back(op.line.x1());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_GE(lines[0] - grupy.right, 0.5) << "the title keeps clear of its right line";
 }
 
 TEST_F(TowaryPodstawoweWgGrupDrukTest, ListsTheGoodsOfTheCurrentGroupInSymbolOrder) {

@@ -1,15 +1,18 @@
 #include "app/shell/StartProgramu.h"
 
+#include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/registers/JednostkiMiar_Talerzan.h"
 #include "app/shell/MeniTalz.h"
 #include "platform/db/DbiAlias.h"
+#include "platform/os/CurrentFolder.h"
 #include "platform/os/Drives.h"
 #include "tests/app/support/ProgramFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -83,6 +86,17 @@ TEST_F(StartProgramuTest, LooksOnTheCurrentDriveWhateverFolderTheAliasNames) {
     ASSERT_TRUE(QFile(root.filePath("c/Inne/Dane_bar/TowaryRaport.db")).open(QIODevice::WriteOnly));
     ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
     EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
+}
+
+TEST_F(StartProgramuTest, AStartOutsideEveryDriveStandsOnTheRootOfDriveC) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir::setCurrent(outside.path()));
+    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(tz::os::currentFolder(), "c:\\");
+    EXPECT_EQ(SciezkaDysku, "c:\\");
+    EXPECT_EQ(KopiowanieDanych->Dyski->drive(), QChar('c'));
+    EXPECT_TRUE(KopiowanieDanych->Katalogi->directory().startsWith("c:\\"))
+        << KopiowanieDanych->Katalogi->directory().toStdString();
 }
 
 struct FailureCase {

@@ -7,6 +7,7 @@
 #include "platform/forms/StandardControls.h"
 #include "tests/support/Places.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -158,4 +159,35 @@ TEST(Messages, ResponderReadsEachBoxAndAnswersYesAndNo) {
     EXPECT_EQ(log.messages()[2].kind, BoxKind::Captioned);
     EXPECT_EQ(log.messages()[2].caption, "UWAGA");
     EXPECT_EQ(log.messages()[3].kind, BoxKind::Error);
+}
+
+namespace {
+
+// Width of a real box as it is shown, the box then closed.
+int shownBoxWidth(const std::function<void()>& show) {
+    int width = -1;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            width = box->width();
+            box->close();
+        }
+    });
+    show();
+    return width;
+}
+
+} // namespace
+
+TEST(Messages, ABoxIsWideEnoughForItsCaptionBesideTheTitleBarButtons) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    // the icon and three buttons of a title bar, about a line high each, with their margins
+    const auto room = [&](const QString& caption) {
+        return title.horizontalAdvance(caption) + 7 * title.height();
+    };
+    EXPECT_GE(shownBoxWidth([] { confirmPlatform("Usunąć rekord?"); }), room("Potwierdzenie"));
+    EXPECT_GE(shownBoxWidth([] { showMessage("Ok"); }), room("Talerzan"));
+    EXPECT_GE(shownBoxWidth([] { showCaptioned("Brak", "KOPIA DANYCH NA DYSKIETKI"); }),
+              room("KOPIA DANYCH NA DYSKIETKI"));
 }

@@ -114,6 +114,25 @@ TEST_F(CurrentFolderTest, DriveNeverVisitedStartsAtItsRoot) {
     EXPECT_THROW(tz::os::driveCurrentFolder('e'), tz::os::DriveNotReadyError);
 }
 
+TEST_F(CurrentFolderTest, AStartOutsideEveryDriveStandsOnTheRootOfDriveC) {
+    makeFolder("poza");
+    ASSERT_TRUE(QDir::setCurrent(host("poza")));
+    tz::os::standOnAMappedDrive();
+    EXPECT_EQ(tz::os::currentFolder(), "c:\\");
+    EXPECT_EQ(tz::os::currentHostFolder(), host("dysk_c"));
+
+    tz::os::setCurrentFolder("d:\\archiwum");
+    tz::os::standOnAMappedDrive();
+    EXPECT_EQ(tz::os::currentFolder(), "d:\\Archiwum") << "a start on a drive stays where it is";
+
+    mapDrives({{'c', "brak"}, {'d', "dysk_d"}});
+    ASSERT_TRUE(QDir(host("brak")).removeRecursively());
+    ASSERT_TRUE(QDir::setCurrent(host("poza")));
+    EXPECT_NO_THROW(tz::os::standOnAMappedDrive());
+    EXPECT_EQ(tz::os::currentHostFolder(), host("poza"))
+        << "a missing drive c is left to the start-up checks";
+}
+
 TEST_F(CurrentFolderTest, RefusalIsAnIoErrorAndKeepsTheFolder) {
     makeFile("dysk_c/plik.txt");
     for (const char* path : {"c:\\Brak", "c:\\plik.txt"}) {

@@ -127,9 +127,10 @@ TEST_F(ReportPdf, LongTextWrapsInsideItsBoxAndTheRowKeepsItsHeight) {
             continue;
         EXPECT_GE(word.left, 10 + column.x - 0.05) << word.text.toStdString();
         EXPECT_LE(word.right, 10 + column.x + column.width + 0.05) << word.text.toStdString();
+        EXPECT_LE(word.bottom, boxBottom + 0.05) << word.text.toStdString() << ": a cut line is not printed";
         lineTops.insert(std::round(word.top * 10) / 10);
     }
-    EXPECT_EQ(lineTops.size(), 2u) << "the first line and the start of the second stay in the box";
+    EXPECT_EQ(lineTops.size(), 1u) << "the one whole line that fits the box";
     EXPECT_TRUE(pdf.find("ostatnie").empty()) << "lines below the box are not printed";
 
     const auto first = pdf.find("S1");
