@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Messages.h"
+#include "platform/forms/PendingInput.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -73,6 +74,11 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    writePendingInput(this);
+    QDialog::hideEvent(event);
 }
 
 } // namespace tz::forms

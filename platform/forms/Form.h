@@ -18,7 +18,8 @@ public:
 };
 
 // The base of every window: shown modal or modeless, centred on the screen at each showing,
-// Esc presses its cancel button, closing ends a modal showing and hides a modeless one.
+// Esc presses its cancel button, closing ends a modal showing and hides a modeless one. What was
+// typed into its controls reaches the fields when it hides.
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void centre();
