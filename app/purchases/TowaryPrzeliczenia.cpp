@@ -6,7 +6,9 @@
 #include "platform/db/ControlsSuspended.h"
 #include "platform/os/DateFormat.h"
 
+#include <QHash>
 #include <functional>
+#include <optional>
 
 using tz::db::Table;
 using tz::db::Value;
@@ -17,8 +19,37 @@ Table& purchases() {
     return *ModulDanych1->TableTowary;
 }
 
+// The first basic good, in the goods' primary order, of each symbol. An empty symbol is kept apart
+// from an empty text: as values they match only their own kind.
+class FirstGoodOfSymbol {
+public:
+    explicit FirstGoodOfSymbol(Table& goods) {
+        for (goods.first(); !goods.eof(); goods.next()) {
+            const Value symbol = goods.fieldValue("Symbol");
+            if (symbol.isNull()) {
+                if (!ofEmpty_)
+                    ofEmpty_ = goods.fieldValue("Numer");
+            } else if (!ofText_.contains(symbol.toString())) {
+                ofText_.insert(symbol.toString(), goods.fieldValue("Numer"));
+            }
+        }
+    }
+    bool isEmpty() const { return !ofEmpty_ && ofText_.isEmpty(); }
+    std::optional<Value> of(const Value& symbol) const {
+        if (symbol.isNull())
+            return ofEmpty_;
+        const auto found = ofText_.constFind(symbol.toString());
+        return found == ofText_.cend() ? std::nullopt : std::optional<Value>(*found);
+    }
+
+private:
+    std::optional<Value> ofEmpty_;
+    QHash<QString, Value> ofText_;
+};
+
 // Lines recorded without a basic-good number get the number of the first basic good, in the goods'
-// primary order, that has their symbol.
+// primary order, that has their symbol. One walk over each table: a walk of the lines for every good
+// froze the window for minutes on a month of purchases.
 void numberLinesByBasicGood() {
     Table& goods = *ModulDanych1->TableTowaryPodstawowe;
     Table& lines = purchases();
@@ -27,15 +58,16 @@ void numberLinesByBasicGood() {
     goods.setIndexName(QString());
     goods.setMasterFields(QString());
     goods.setMasterSource(nullptr);
-    goods.first();
     {
         const tz::db::ControlsSuspended goodsQuiet(goods), linesQuiet(lines);
-        for (; !goods.eof(); goods.next()) {
-            const Value symbol = goods.fieldValue("Symbol");
+        const FirstGoodOfSymbol firstGood(goods);
+        if (!firstGood.isEmpty()) {
             for (lines.first(); !lines.eof(); lines.next()) {
-                if (lines.fieldValue("Symbol") == symbol && lines.fieldValue("NumerPodstawowy").isNull()) {
+                if (!lines.fieldValue("NumerPodstawowy").isNull())
+                    continue;
+                if (const std::optional<Value> numer = firstGood.of(lines.fieldValue("Symbol"))) {
                     lines.edit();
-                    lines.setFieldValue("NumerPodstawowy", goods.fieldValue("Numer"));
+                    lines.setFieldValue("NumerPodstawowy", *numer);
                     lines.post();
                 }
             }

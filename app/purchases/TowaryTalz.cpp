@@ -58,13 +58,6 @@ QFrame* panel(QWidget* parent) {
     return frame;
 }
 
-// Hidden controls keep their place, so the period box does not jump between kinds.
-void keepPlaceWhenHidden(QWidget* widget) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
-
 tz::forms::GridColumn column(const QString& field, const QString& title, int width, NamedColor background,
                              bool readOnly = false) {
     tz::forms::GridColumn c = maroonTitledColumn(field, title, width);
@@ -213,10 +206,6 @@ QWidget* TTowary::buildPeriod() {
     grid->addWidget(DateTimePickerDataPocz, 3, 0);
     grid->addWidget(LabelZnak, 3, 1, 1, 2);
     grid->addWidget(DateTimePickerDataKon, 3, 3);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ComboBoxMiesiace, LabelDataPocz, LabelDataKon, LabelZnak,
-                                         DateTimePickerDataPocz, DateTimePickerDataKon})
-        keepPlaceWhenHidden(w);
 
     PoprzedniMc = new tz::forms::SpeedButton(QString(), GroupBoxWybierzOkres);
     PoprzedniMc->setHint(QStringLiteral("Poprzedni miesiąc"));
@@ -238,7 +227,6 @@ QWidget* TTowary::buildPeriod() {
     grid->addWidget(Calendar1, 5, 0, 1, 4);
 
     LabelLiczbaRekorow = inColour(bold(new tz::forms::Label(GroupBoxWybierzOkres)), NamedColor::Navy);
-    keepPlaceWhenHidden(LabelLiczbaRekorow);
     LabelLiczbaRekorow->hide();
     grid->addWidget(LabelLiczbaRekorow, 6, 0, 1, 4);
     return GroupBoxWybierzOkres;

@@ -59,13 +59,6 @@ void paint(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, tz
     widget.setPalette(palette);
 }
 
-// for the controls that the runs show and hide: the window keeps their room, so nothing moves
-void keepRoomWhenHidden(QWidget& widget) {
-    QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget.setSizePolicy(policy);
-}
-
 void copyName(char* target, std::size_t capacity, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit().left(static_cast<int>(capacity) - 1);
     std::memcpy(target, bytes.constData(), bytes.size());
@@ -164,9 +157,6 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
     LabelIleUsunalem->setAlignment(Qt::AlignCenter);
     LabelIleUsunalem->hide();
 
-    keepRoomWhenHidden(*UsuwamTowary);
-    keepRoomWhenHidden(*LabelIleUsunalem);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelAktualnyRok);
     layout->addWidget(LabelInformacja_Uwaga);
@@ -198,8 +188,6 @@ QLayout* TUsuwaniePrzypisanychTowarow::createChoiceRow() {
     SpinEditWybranyRok->setRange(2010, 2099);
     SpinEditWybranyRok->setValue(2010);
     SpinEditWybranyRok->setMinimumWidth(80);
-    keepRoomWhenHidden(*LabelWybranyRok);
-    keepRoomWhenHidden(*SpinEditWybranyRok);
     LabelWybranyRok->hide();
     SpinEditWybranyRok->hide();
 

@@ -1,15 +1,9 @@
 #include "app/shell/MeniTalz.h"
 #include "app/shell/StartProgramu.h"
-
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include "platform/forms/Application.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QTranslator platformTexts;
-    if (platformTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&platformTexts);
+    tz::forms::Application application(argc, argv);
 
     if (!StartProgramu())
         return 1;

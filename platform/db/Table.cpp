@@ -454,11 +454,9 @@ void Table::post() {
         m_store->changed();
         if (upToDate) {
             // the posted row moves to its place in the index order; link and filter are not judged again
-            if (inserting) {
-                m_view->rows.insert(m_view->rows.begin() + m_insertAt, rowId);
-                m_position = m_insertAt;
-            }
-            if (inserting || m_view->orderedBy(m_changed))
+            if (inserting)
+                m_position = m_view->insert(*m_store, rowId, m_insertAt);
+            else if (m_view->orderedBy(m_changed))
                 m_position = m_view->place(*m_store, m_position);
             m_view->generation = m_store->generation();
         } else {
@@ -515,7 +513,7 @@ void Table::remove() {
     const bool upToDate = m_view->generation == m_store->generation();
     m_store->changed();
     m_view->forget(rowId);
-    m_view->rows.erase(m_view->rows.begin() + m_position);
+    m_view->rows.erase(m_position);
     if (upToDate)
         m_view->generation = m_store->generation();
     const int size = static_cast<int>(m_view->rows.size());
@@ -618,13 +616,13 @@ bool Table::locate(const QString& fields, const QList<Value>& values, LocateOpti
         }
         return Value::compare(have, want) == 0;
     };
-    for (size_t r = 0; r < m_view->rows.size(); ++r) {
+    for (int r = 0; r < m_view->rows.size(); ++r) {
         const std::vector<Value>* row = m_view->cached(*m_store, m_view->rows[r]);
         bool all = true;
         for (int k = 0; all && k < columns.size(); ++k)
             all = matches((*row)[columns[k]], values[k], k == columns.size() - 1);
         if (all) {
-            scrollTo(static_cast<int>(r), false, false);
+            scrollTo(r, false, false);
             return true;
         }
     }

@@ -192,6 +192,7 @@ void TableStore::closeFile() {
         sqlite3_close(m_db);
     m_db = nullptr;
     m_inTransaction = false;
+    m_reading = false;
     // only after SQLite has let go: closing another descriptor of the file drops its fcntl locks
     if (m_lockFd >= 0)
         ::close(m_lockFd);
@@ -229,6 +230,11 @@ sqlite3_stmt* TableStore::statement(const QString& sql) {
           QStringLiteral("Table error"));
     m_statements.insert(sql, st);
     return st;
+}
+
+sqlite3_stmt* TableStore::query(const QString& sql) {
+    beginRead();
+    return statement(sql);
 }
 
 void TableStore::loadSchema() {
@@ -326,15 +332,34 @@ sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {
     return m_lastUpdate;
 }
 
+void TableStore::beginRead() {
+    if (m_inTransaction || m_reading || !m_db)
+        return;
+    exec(QStringLiteral("BEGIN"));
+    m_reading = true;
+    scheduleIdleWork();
+}
+
+void TableStore::endRead() {
+    if (!m_reading)
+        return;
+    m_reading = false;
+    // a read transaction has nothing to save; open readers keep their rows until they are reset
+    check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), QStringLiteral("Reading the table"));
+}
+
 void TableStore::beginWrite() {
     if (m_inTransaction)
         return;
+    // a write waits for other programs' readers and writers from a fresh start, not from a snapshot
+    endRead();
     exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_inTransaction = true;
     scheduleIdleWork();
 }
 
 void TableStore::commit() {
+    endRead();
     if (!m_inTransaction || !m_db)
         return;
     const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
@@ -361,6 +386,7 @@ sqlite3_stmt* TableStore::openReader(const QString& sql) {
     check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr),
           QStringLiteral("Table error"));
     m_readers.append(st);
+    beginRead();
     scheduleIdleWork();
     return st;
 }
@@ -374,6 +400,7 @@ void TableStore::releaseReaders() {
     for (sqlite3_stmt* st : std::as_const(m_readers))
         sqlite3_reset(st);
     ++m_readerEpoch;
+    endRead();
 }
 
 TableStore::FileStamp TableStore::currentStamp() const {

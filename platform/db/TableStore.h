@@ -31,7 +31,7 @@ public:
     int autoIncField() const { return m_autoInc; }
     const QString& quotedTable() const { return m_table; }
     const QString& columnList() const { return m_columns; }
-    sqlite3_stmt* rowById() { return statement(m_rowByIdSql); }
+    sqlite3_stmt* rowById() { return query(m_rowByIdSql); }
     sqlite3_stmt* insertRow() { return statement(m_insertSql); } // every field but the AutoInc, in order
     sqlite3_stmt* updateRow(const std::vector<bool>& fields);    // the fields marked, in order, then the id
     bool exclusive() const { return m_exclusive; }
@@ -40,12 +40,20 @@ public:
     std::optional<QStringList> indexColumns(const QString& indexName) const;
 
     sqlite3_stmt*
-    statement(const QString& sql); // cached, reset before it is handed out; bind every parameter
+    statement(const QString& sql);           // cached, reset before it is handed out; bind every parameter
+    sqlite3_stmt* query(const QString& sql); // the same for a read, inside the read transaction
     void exec(const QString& sql);
     void write(sqlite3_stmt* st, const QString& what); // runs a bound change; a failure names the file
     void beginWrite();
-    void commit();
+    void commit(); // ends the read transaction too
     bool inTransaction() const { return m_inTransaction; }
+
+    // Reads share one read transaction until the next turn of the event loop, a write or a commit, so
+    // a row read costs a step through the file instead of a lock cycle. Holding it keeps SQLite's
+    // shared lock: anything that needs the file to itself ends it first (commitAll does).
+    void beginRead();
+    void endRead();
+    bool reading() const { return m_reading; }
 
     quint64 generation() const { return m_generation; }
     void changed() { ++m_generation; }
@@ -93,6 +101,7 @@ private:
     quint64 m_readerEpoch = 1;
     quint64 m_connectionEpoch = 1;
     bool m_inTransaction = false;
+    bool m_reading = false;
     quint64 m_generation = 1;
 };
 

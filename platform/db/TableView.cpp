@@ -39,9 +39,10 @@ void TableView::build(TableStore& store, const ViewQuery& query, const Judge& ju
 
     rows.clear();
     m_cache.clear();
+    std::vector<qint64> ids;
     if (!judge) {
         step(store, QStringLiteral("SELECT rowid") + from,
-             [this](sqlite3_stmt* st) { rows.push_back(sqlite3_column_int64(st, 0)); });
+             [&](sqlite3_stmt* st) { ids.push_back(sqlite3_column_int64(st, 0)); });
     } else {
         // The filter judges the rows in file order, which reads the file front to back; the index
         // order then keeps the ids it accepted.
@@ -61,14 +62,15 @@ void TableView::build(TableStore& store, const ViewQuery& query, const Judge& ju
         step(store, QStringLiteral("SELECT rowid") + from, [&](sqlite3_stmt* st) {
             const qint64 id = sqlite3_column_int64(st, 0);
             if (id >= 0 && static_cast<size_t>(id) < accepted.size() && accepted[static_cast<size_t>(id)])
-                rows.push_back(id);
+                ids.push_back(id);
         });
     }
+    rows.assign(std::move(ids));
     generation = store.generation();
 }
 
 void TableView::step(TableStore& store, const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
-    sqlite3_stmt* st = store.statement(sql);
+    sqlite3_stmt* st = store.query(sql);
     bindLink(store, st);
     int rc;
     try {
@@ -152,11 +154,15 @@ int TableView::place(TableStore& store, int position) {
     return placed;
 }
 
+int TableView::insert(TableStore& store, qint64 rowId, int hint) {
+    const int placed = m_order.insert(store, rows, rowId, hint);
+    if (placed != hint)
+        dropReader(store);
+    return placed;
+}
+
 int TableView::find(qint64 rowId) const {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i] == rowId)
-            return static_cast<int>(i);
-    return -1;
+    return rows.find(rowId);
 }
 
 } // namespace tz::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/RowIds.h"
 #include "platform/db/TableStore.h"
 #include "platform/db/ViewOrder.h"
 
@@ -33,8 +34,9 @@ public:
     // whether posting the marked fields can move a row, and the move of a posted row to its place
     bool orderedBy(const std::vector<bool>& fields) const { return m_order.keyedBy(fields); }
     int place(TableStore& store, int position);
+    int insert(TableStore& store, qint64 rowId, int hint); // a new row, where the order puts it
 
-    std::vector<qint64> rows;
+    RowIds rows;
     quint64 generation = 0;
 
 private:

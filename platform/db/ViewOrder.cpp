@@ -67,7 +67,7 @@ ViewOrder::Key ViewOrder::read(TableStore& store, qint64 rowId) const {
     key.rowId = rowId;
     if (m_keySql.isEmpty())
         return key;
-    sqlite3_stmt* st = store.statement(m_keySql);
+    sqlite3_stmt* st = store.query(m_keySql);
     sqlite3_bind_int64(st, 1, rowId);
     const int columns = sqlite3_column_count(st);
     key.parts.resize(columns);
@@ -114,16 +114,14 @@ bool ViewOrder::before(const Key& a, const Key& b) {
     return a.rowId < b.rowId;
 }
 
-int ViewOrder::place(TableStore& store, std::vector<qint64>& rows, int from) const {
-    const int others = static_cast<int>(rows.size()) - 1;
-    const Key key = read(store, rows[from]);
-    // a row that still fits between its neighbours stays, which spares an append its search
-    const bool afterPrevious = from == 0 || before(read(store, rows[from - 1]), key);
-    if (afterPrevious && (from == others || before(key, read(store, rows[from + 1]))))
-        return from;
-    // the first of the other rows that sorts after the posted one
-    auto other = [&](int j) { return rows[j < from ? j : j + 1]; };
-    int low = 0, high = others;
+// Where a row with this key belongs among `count` other rows in this order; a row that still fits at
+// `hint` stays there, which spares an append its search.
+int ViewOrder::slot(TableStore& store, const Key& key, int count, const std::function<qint64(int)>& other,
+                    int hint) const {
+    const bool afterPrevious = hint == 0 || before(read(store, other(hint - 1)), key);
+    if (afterPrevious && (hint == count || before(key, read(store, other(hint)))))
+        return hint;
+    int low = 0, high = count;
     while (low < high) {
         const int middle = low + (high - low) / 2;
         if (before(read(store, other(middle)), key))
@@ -131,11 +129,25 @@ int ViewOrder::place(TableStore& store, std::vector<qint64>& rows, int from) con
         else
             high = middle;
     }
-    if (low < from)
-        std::rotate(rows.begin() + low, rows.begin() + from, rows.begin() + from + 1);
-    else
-        std::rotate(rows.begin() + from, rows.begin() + from + 1, rows.begin() + low + 1);
     return low;
+}
+
+int ViewOrder::place(TableStore& store, RowIds& rows, int from) const {
+    const qint64 rowId = rows[from];
+    const int target = slot(
+        store, read(store, rowId), rows.size() - 1, [&](int j) { return rows[j < from ? j : j + 1]; }, from);
+    if (target != from) {
+        rows.erase(from);
+        rows.insert(target, rowId);
+    }
+    return target;
+}
+
+int ViewOrder::insert(TableStore& store, RowIds& rows, qint64 rowId, int hint) const {
+    const int target = slot(
+        store, read(store, rowId), rows.size(), [&](int j) { return rows[j]; }, hint);
+    rows.insert(target, rowId);
+    return target;
 }
 
 } // namespace tz::db

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/db/RowIds.h"
 #include "platform/db/TableStore.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace tz::db {
@@ -19,7 +21,9 @@ public:
     bool keyedBy(const std::vector<bool>& fields) const; // any of the marked fields is a key column
     // Moves rows[from] to where its key belongs among the other rows, which are in this order, and
     // returns its new position.
-    int place(TableStore& store, std::vector<qint64>& rows, int from) const;
+    int place(TableStore& store, RowIds& rows, int from) const;
+    // Inserts a new row where its key belongs, trying `hint` first; returns its position.
+    int insert(TableStore& store, RowIds& rows, qint64 rowId, int hint) const;
 
 private:
     struct Part {
@@ -35,6 +39,8 @@ private:
     Key read(TableStore& store, qint64 rowId) const;
     static int compare(const Part& a, const Part& b);
     static bool before(const Key& a, const Key& b);
+    int slot(TableStore& store, const Key& key, int count, const std::function<qint64(int)>& other,
+             int hint) const;
 
     QString m_keySql; // empty when the view is in row id order alone
     std::vector<bool> m_keyFields;

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/KeptPlaces.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/PendingInput.h"
 
@@ -56,6 +57,13 @@ void Form::centre() {
     const QRect area = screen->availableGeometry();
     const QSize size = frameGeometry().size().expandedTo(this->size());
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+// Polishing comes before the first layout of the window, when every control of its design exists.
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::Polish)
+        keepPlacesOfHiddenControls(*this);
+    return QDialog::event(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "platform/report/PreviewWindow.h"
 
+#include "platform/forms/EmptyCaption.h"
 #include "platform/report/PageRenderer.h"
 
 #include <QButtonGroup>
@@ -106,6 +107,12 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(bar);
     layout->addWidget(scroll_, 1);
     layout->addWidget(status);
+}
+
+// The caption stays empty on screen too.
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    tz::forms::showEmptyCaption(*this);
 }
 
 QToolButton* PreviewWindow::addButton(const QString& name, const QString& hint, const QIcon& icon,

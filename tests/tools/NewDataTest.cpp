@@ -8,11 +8,21 @@
 
 namespace {
 
-int runNewData(const QStringList& arguments) {
+struct Outcome {
+    int exitCode;
+    QString errors;
+};
+
+Outcome runIn(const QString& workingFolder, const QStringList& arguments) {
     QProcess tool;
+    tool.setWorkingDirectory(workingFolder);
     tool.start(qEnvironmentVariable("TALERZAN_BIN") + "/talerzan-newdata", arguments);
     EXPECT_TRUE(tool.waitForFinished(30000));
-    return tool.exitCode();
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
+}
+
+int runNewData(const QStringList& arguments) {
+    return runIn(QDir::currentPath(), arguments).exitCode;
 }
 
 QStringList entries(const QString& folder) {
@@ -42,6 +52,22 @@ TEST(NewData, RefusesAFolderThatHoldsATableFileInAnyLetterCase) {
     EXPECT_EQ(stray.readAll(), "keep me");
 }
 
-TEST(NewData, WantsExactlyOneFolder) { EXPECT_EQ(runNewData({}), 2); }
+// Anything but one folder prints the usage, exits 2 and leaves the working folder empty.
+TEST(NewData, AnswersOptionsAndWrongArgumentCountsWithItsUsage) {
+    const QList<QStringList> cases{{}, {"--help"}, {"-h"}, {"-x"}, {"--", "a"}, {"a", "b"}, {"--help", "a"}};
+    for (const QStringList& arguments : cases) {
+        QTemporaryDir work;
+        const Outcome run = runIn(work.path(), arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.startsWith("usage: talerzan-newdata FOLDER")) << run.errors.toStdString();
+        EXPECT_EQ(entries(work.path()), QStringList{}) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(NewData, TakesAFolderNamedLikeAnOptionWhenItIsWrittenAsAPath) {
+    QTemporaryDir work;
+    EXPECT_EQ(runIn(work.path(), {"./--help"}).exitCode, 0);
+    EXPECT_EQ(entries(work.path()), QStringList{"--help"});
+}
 
 } // namespace

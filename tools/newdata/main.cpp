@@ -6,12 +6,23 @@
 #include <QTextStream>
 #include <exception>
 
+namespace {
+
+// One folder and nothing else: an option is never taken for a folder to create.
+bool isFolderArgument(const QStringList& args) {
+    return args.size() == 2 && !args[1].startsWith(u'-');
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        err << "usage: talerzan-newdata FOLDER\n";
+    if (!isFolderArgument(args)) {
+        err << "usage: talerzan-newdata FOLDER\n"
+               "Creates FOLDER with the empty tables of a new data folder; refuses a folder that\n"
+               "already holds any of them. A folder whose name begins with '-' is given as ./-name.\n";
         return 2;
     }
     try {

@@ -4,6 +4,7 @@
 #include "platform/forms/Colors.h"
 #include "tests/app/purchases/EntryFixture.h"
 #include "tests/app/support/ModalWindows.h"
+#include "tests/support/Places.h"
 
 #include <QTest>
 
@@ -65,6 +66,32 @@ TEST_F(PrzypisywanieTowarowTest, ADayChangeSetsTheCaptionsTheIndicatorAndTheTota
         suppliers().locate("Symbol", Value("INNY"));
         window().Calendar1->setDate(day.addDays(1));
         EXPECT_EQ(window().EditWartoscCalkowitaNetto->text(), QString("12") + QChar(0xa0) + "345,50");
+    });
+}
+
+TEST_F(PrzypisywanieTowarowTest, ShowingOrHidingTheIndicatorMovesNoButtonAndNotTheGrid) {
+    addLine(addSupplier("TEN"), day, 3, 3);
+    inWindow([&] {
+        const QList<QWidget*> below{window().BitBtnPrzypiszTowarDostawcy,
+                                    window().BitBtnUsun,
+                                    window().BitBtnZamknij1,
+                                    window().DBGrid4,
+                                    window().Odswiez1,
+                                    window().CheckBoxSumowaniePrzypisanychTowarow};
+        window().Calendar1->setDate(day);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window().BitBtn1InformacjaCzyByloPrzepisywanie->isHidden());
+        const QList<QRect> shown = placesIn(window(), below);
+
+        window().Calendar1->setDate(day.addDays(1));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window().BitBtn1InformacjaCzyByloPrzepisywanie->isHidden());
+        EXPECT_EQ(placesIn(window(), below), shown);
+
+        QTest::mouseClick(window().Odswiez1, Qt::LeftButton);
+        window().Calendar1->setDate(day);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(placesIn(window(), below), shown);
     });
 }
 

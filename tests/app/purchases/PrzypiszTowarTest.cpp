@@ -1,5 +1,6 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "platform/db/Table.h"
+#include "platform/os/NumberFormat.h"
 #include "tests/app/purchases/EntryFixture.h"
 
 #include <QTest>
@@ -26,6 +27,7 @@ protected:
 
     // From now on the file itself refuses every new purchase line.
     void refuseNewLines() {
+        QCoreApplication::processEvents(); // the program lets go of the file between two handlers
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(dataPath("Towary.DB")).constData(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db,
@@ -302,6 +304,50 @@ TEST_F(PrzypiszTowarTest, ALineTheEngineRefusesIsGivenUpAndNotStoredByALaterMove
     EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
     EXPECT_TRUE(messages.texts()[0].contains("refused")) << messages.texts()[0].toStdString();
     EXPECT_EQ(storedLineCount(), 0);
+}
+
+// Half a grosz after the net or the VAT step, quantities below one and far above; each stored
+// double is what recording has always written, so a changed formula or rounding shows here.
+TEST_F(PrzypiszTowarTest, HalfGroszFractionalAndLargeQuantitiesKeepTheirPreviewsAndStoredValues) {
+    const struct {
+        double net;
+        const char* vat;
+        const char* quantity;
+        const char* netPreview;
+        const char* grossPreview;
+        double cenaBrutto, wartoscNetto, wartoscVat, wartoscBrutto;
+    } cases[] = {
+        {0.25, "22", "0,5", "0,13", "0,16", 0.31, 0.13, 0.03, 0.16},
+        {1.50, "7", "1", "1,5", "1,61", 1.6099999999999999, 1.50, 0.11, 1.61},
+        {0.01, "22", "0,5", "0,01", "0,01", 0.01, 0.01, 0, 0.01},
+        {3.33, "23", "0,125", "0,42", "0,51", 4.10, 0.42, 0.10, 0.52},
+        {7.77, "22", "0,001", "0,01", "0,01", 9.48, 0.01, 0, 0.01},
+        {12.34, "8", "12345,678", "152345,67", "164567,89", 13.33, 152345.67, 12187.65, 164533.32},
+        {99999.99, "23", "1000", "99999990", "122999990", 122999.99, 99999990, 22999997.7, 122999987.7},
+    };
+    addSupplier("S");
+    addGroup("G");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.vat) + " x " + c.quantity);
+        addGood({QStringLiteral("T%1").arg(c.net), c.net, c.vat});
+        goods().edit();
+        PrzeliczCeneBrutto();
+        goods().post();
+        inWindow([&] {
+            window().EditIlosc->setText(c.quantity);
+            EXPECT_EQ(window().EditWartoscNetto->text(), c.netPreview);
+            EXPECT_EQ(window().EditWartoscBrutto->text(), c.grossPreview);
+            window().BitBtnPrzypiszTowarDostawcy->click();
+        });
+        StoredLine line;
+        readNewest(line);
+        EXPECT_EQ(line["Ilosc"], Value(tz::os::readNumber(c.quantity)));
+        EXPECT_EQ(line["CenaBrutto"], Value(c.cenaBrutto));
+        EXPECT_EQ(line["WartoscNetto"], Value(c.wartoscNetto));
+        EXPECT_EQ(line["WartoscVat"], Value(c.wartoscVat));
+        EXPECT_EQ(line["WartoscBrutto"], Value(c.wartoscBrutto));
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace

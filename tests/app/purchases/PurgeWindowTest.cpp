@@ -5,6 +5,7 @@
 #include "tests/app/purchases/PurchaseRows.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/Places.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -125,6 +126,26 @@ TEST_F(PurgeWindowTest, AfterARunTheCancelButtonStaysHiddenAtLaterOpenings) {
     });
 }
 
+TEST_F(PurgeWindowTest, NoButtonMovesWhenTheYearTheBannerOrTheCancelButtonComesOrGoes) {
+    messages.answerNext(Answer::Yes);
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        const QList<QWidget*> buttons{w.PakowanieTablicy, w.Usuwanie, w.Anuluj, w.Zamknij,
+                                      w.RadioGroupUsunTowary};
+        QCoreApplication::processEvents();
+        const QList<QRect> before = placesIn(w, buttons);
+        w.RadioGroupUsunTowary->setItemIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(placesIn(w, buttons), before) << "year shown";
+
+        QTest::mouseClick(w.PakowanieTablicy, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.Anuluj->isHidden());
+        EXPECT_EQ(placesIn(w, buttons), before) << "cancel hidden";
+        // A click where "Anuluj" stood hits nothing, above all not "Usuń".
+        EXPECT_EQ(w.childAt(before[2].center()), nullptr);
+    });
+}
+
 TEST_F(PurgeWindowTest, OnlyTheChosenYearShowsTheYearControls) {
     inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
         for (const int item : {1, 0, 1, 2}) {
@@ -191,6 +212,33 @@ TEST_F(PurgeWindowTest, EachChoiceDeletesItsLinesCountsThemAndPacks) {
         EXPECT_FALSE(purchases().exclusive());
         EXPECT_EQ(purchaseNames(purchases()), run.kept) << run.choice << " " << run.year;
     }
+}
+
+// Long runs of neighbouring lines to delete, one of them ending the table: a walk that steps past
+// the row that follows a deletion would keep some of them.
+TEST_F(PurgeWindowTest, LongRunsOfNeighbouringLinesGoWholeAndTheOthersStayAsTheyWere) {
+    QList<PurchaseRow> rows{{"przed", QDate(2025, 3, 1)}};
+    for (int i = 0; i < 300; ++i)
+        rows << PurchaseRow{QStringLiteral("stary-a%1").arg(i), QDate(2024, 1 + i % 12, 1 + i % 28)};
+    rows << PurchaseRow{"miedzy", QDate(2023, 12, 31)} << PurchaseRow{"bez daty", std::nullopt};
+    for (int i = 0; i < 300; ++i)
+        rows << PurchaseRow{QStringLiteral("stary-b%1").arg(i), QDate(2024, 12, 31)};
+    storePurchases(rows);
+    QStringList kept;
+    for (const QString& row : purchaseFileContents())
+        if (!row.contains(QLatin1String("|stary-")))
+            kept << row;
+    ASSERT_EQ(kept.size(), 3);
+    purchases().close();
+    messages.answerNext(Answer::Yes);
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        w.RadioGroupUsunTowary->setItemIndex(1);
+        w.SpinEditWybranyRok->setValue(2024);
+        QTest::mouseClick(w.Usuwanie, Qt::LeftButton);
+        EXPECT_EQ(w.LabelIleUsunalem->text(), kResult + "600");
+        EXPECT_EQ(w.EditIloscRekordow->text(), "3");
+    });
+    EXPECT_EQ(purchaseFileContents(), kept);
 }
 
 TEST_F(PurgeWindowTest, RefusingTheDeletionClosesTheWindowAndTheTableWithoutDeleting) {

@@ -267,4 +267,55 @@ TEST_F(TablicaRaportuTest, CopyOfAVanishedTableEndsWithTheEnginesErrorBeforeTouc
     EXPECT_FALSE(QFileInfo::exists(dataPath("TowaryRaport.db"))) << "opening makes no new file";
 }
 
+// Texts are cut by letters, not by bytes; a second create over the open table is refused and keeps
+// its rows, over the closed one it starts the table afresh.
+TEST_F(TablicaRaportuTest, PolishTextsAreCutByLettersAndCreateOverTheTableOpenOrClosed) {
+    const int a = addSupplier(QStringLiteral("ŻABKA"));
+    addLine(a, {{"DataZakupu", Value::date(QDate(2025, 1, 15))},
+                {"SymbolDostawcy", "ŻÓŁTA-ŁĄKA-ŚWIĘTOKRZYSKA"},
+                {"JednostkaMiary", "opakowanie źdźbeł"},
+                {"VatTyp", "zwółęść"},
+                {"Grupa", "Warzywa świeże, źródlane i łąkowe ąęćż"},
+                {"Symbol", "ŹDŹBŁO ŻÓŁTEJ RZEŻUCHY Z ŁĄKI ŚWIĘTOKRZYSKIEJ"}});
+    const auto expectCutTexts = [&] {
+        const QList<QMap<QString, Value>> rows = sideRows();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0]["SymbolDostawcy"], "ŻÓŁTA-ŁĄKA-ŚWIĘTOKRZ");
+        EXPECT_EQ(rows[0]["JednostkaMiary"], "opakowanie źdźb");
+        EXPECT_EQ(rows[0]["VatTyp"], "zwółęś");
+        EXPECT_EQ(rows[0]["Grupa"], "Warzywa świeże, źródlane i łąkowe ą");
+        EXPECT_EQ(rows[0]["Symbol"], "ŹDŹBŁO ŻÓŁTEJ RZEŻUCHY Z ŁĄKI ŚWIĘTOKRZY");
+    };
+    inReview([&] {
+        Towary->TworzTablice->click();
+        pickKind(Caly);
+        Towary->Kopiuj->click();
+        expectCutTexts();
+
+        messages.clear();
+        Towary->TworzTablice->setEnabled(true);
+        Towary->TworzTablice->click();
+        EXPECT_EQ(messages.texts(), QStringList{"Błąd tworzenia tablicy "});
+        EXPECT_FALSE(par1());
+        EXPECT_TRUE(Towary->TworzTablice->isEnabled());
+        EXPECT_TRUE(Towary->TableTowaryRaport->active());
+        expectCutTexts();
+        messages.clear();
+        Towary->Kopiuj->click();
+        EXPECT_EQ(messages.texts(), QStringList{"Brak Tablicy Raportów"});
+
+        Towary->TableTowaryRaport->close();
+        messages.clear();
+        Towary->TworzTablice->click();
+        EXPECT_EQ(messages.texts(), QStringList{"Tablica została utworzona"});
+        EXPECT_TRUE(par1());
+        EXPECT_FALSE(Towary->TworzTablice->isEnabled());
+        EXPECT_TRUE(sideRows().isEmpty());
+
+        Towary->Kopiuj->click();
+        EXPECT_EQ(banner(), "Skopiowałem 1 rekordów");
+        expectCutTexts();
+    });
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "platform/forms/Colors.h"
 #include "platform/os/NumberFormat.h"
+#include "platform/os/RegionalLocale.h"
 #include "tests/app/purchases/TowaryFixture.h"
 
 #include <QTest>
@@ -215,6 +216,40 @@ TEST_F(TowaryDostawcyTest, ExitClosesItsTablesAndTheSideTableButLeavesTheBasicGo
         EXPECT_EQ(side.active(), !exists);
         side.close();
     }
+}
+
+// Sums past a million keep eight significant digits in the boxes, and past a hundred million the
+// boxes turn to the exponent form; the stored totals keep every grosz.
+TEST_F(TowaryDostawcyTest, TotalsOfMillionsAndHundredsOfMillionsInTheBoxesAndStored) {
+    const struct PolishSettings {
+        PolishSettings() { tz::os::setRegionalLocale(QLocale(QLocale::Polish, QLocale::Poland)); }
+        ~PolishSettings() { tz::os::setRegionalLocale(std::nullopt); }
+    } polish;
+    const int a = addSupplier(QStringLiteral("ALFA"));
+    const int b = addSupplier(QStringLiteral("BETA"));
+    for (int i = 0; i < 3; ++i)
+        addPurchase(a, {2025, 1, 15}, 456789.13, 105061.5, 561850.63);
+    for (int i = 0; i < 7; ++i)
+        addPurchase(b, {2025, 1, 15}, 17636684.39, 4056437.41, 21693121.8);
+    const QString nbsp(QChar(0x00a0));
+    const auto grouped = [&](const char* text) { return QString::fromLatin1(text).replace(' ', nbsp); };
+    inReview([&] {
+        pickKind(Dzis);
+        QTest::mouseClick(Towary->OdswierzanieTablicyDostawcow, Qt::LeftButton);
+        EXPECT_EQ(currentSupplier(), "ALFA");
+        EXPECT_EQ(boxes(),
+                  (QStringList{grouped("1 370 367,40"), grouped("315 184,50"), grouped("1 685 551,90")}));
+        EXPECT_EQ(storedTotals(a), (QList<double>{1370367.39, 315184.5, 1685551.89}));
+        EXPECT_EQ(storedTotals(b), (QList<double>{123456790.73, 28395061.87, 151851852.6}));
+
+        ModulDanych1->TableDostawcy->last();
+        int key = Qt::Key_Down;
+        Towary->DBGrid2->onKeyUp(Towary->DBGrid2, key, Qt::NoModifier);
+        EXPECT_EQ(boxes(), (QStringList{"1,2345679E8", grouped("28 395 062,00"), "1,5185185E8"}));
+
+        clickMode(1);
+        EXPECT_EQ(boxes(), (QStringList{"1,2482716E8", grouped("28 710 246,00"), "1,535374E8"}));
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/os/DateFormat.h"
 #include "platform/os/NumberFormat.h"
 #include "tests/app/purchases/TowaryFixture.h"
+#include "tests/support/Places.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -101,6 +102,32 @@ TEST_F(TowaryOkresTest, EachKindShowsItsInputAndSetsTheFilterSwitch) {
             EXPECT_EQ(ModulDanych1->TableTowary->filtered(), kind != Caly) << kind;
             EXPECT_TRUE(Towary->LabelLiczbaRekorow->isVisible()) << kind;
             EXPECT_FALSE(Towary->KopiowanieRekordow->isVisible()) << kind;
+        }
+    });
+}
+
+TEST_F(TowaryOkresTest, ShowingAndHidingThePeriodInputsTheCountAndTheBannerMovesNothing) {
+    inReview([&] {
+        const QList<QWidget*> steady{Towary->DBGrid1,
+                                     Towary->DBGrid2,
+                                     Towary->GroupBoxWybierzOkres,
+                                     Towary->Calendar1,
+                                     Towary->ComboBoxWybierzOkres,
+                                     Towary->LabelM_c_Rok,
+                                     Towary->Panel1,
+                                     Towary->Panel5,
+                                     Towary->SumujZaznaczonyTowar};
+        QCoreApplication::processEvents();
+        const QList<QRect> before = placesIn(*Towary, steady);
+        for (int kind : {WybranyMc, WybranyOkres, Dzien, Caly}) {
+            pickKind(kind);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(placesIn(*Towary, steady), before) << kind;
+        }
+        for (const bool shown : {true, false}) {
+            Towary->KopiowanieRekordow->setVisible(shown);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(placesIn(*Towary, steady), before) << "banner shown: " << shown;
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "tests/app/purchases/LineFixture.h"
 
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     static void expectValues(const QList<double>& actual, const QList<double>& expected) {
         ASSERT_EQ(actual.size(), expected.size());
         for (int i = 0; i < actual.size(); ++i)
-            EXPECT_DOUBLE_EQ(actual[i], expected[i]) << "value " << i;
+            EXPECT_EQ(actual[i], expected[i]) << "value " << i;
     }
 
     static void typeInto(QWidget* control, const QString& text) {
@@ -142,8 +143,8 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTh
         ModulDanych1->TableTowary->first();
     });
     EXPECT_EQ(messages.texts(), QStringList{"Invalid variant type conversion"});
-    EXPECT_DOUBLE_EQ(stored(a, "WartoscBrutto").toDouble(), 8.61);
-    EXPECT_DOUBLE_EQ(stored(c, "WartoscBrutto").toDouble(), 8.60);
+    EXPECT_EQ(stored(a, "WartoscBrutto"), Value(8.61));
+    EXPECT_EQ(stored(c, "WartoscBrutto"), Value(8.60));
 }
 
 TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirSymbol) {
@@ -190,6 +191,77 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirS
     EXPECT_EQ(goods.masterSource(), ModulDanych1->DataSourceGrupyTowarow);
 }
 
+// The engine stores an empty text as empty, but another program may have written '' into a file.
+void writeEmptySymbol(const QString& path, const char* table, int numer) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const QByteArray sql =
+        QStringLiteral("UPDATE \"%1\" SET Symbol='' WHERE Numer=%2").arg(table).arg(numer).toUtf8();
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// Symbols are compared as values: an empty symbol matches only an empty one, an empty text only an
+// empty text, letters and blanks exactly; of the goods sharing a symbol the first in the goods' own
+// order wins, whatever their groups.
+TEST_F(TowaryPrzeliczeniaTest, CorrectionMatchesEmptySymbolsOnlyWithEmptyOnesAndTextsExactly) {
+    const auto good = [&](const Value& symbol, int group) {
+        const int numer =
+            appendRow(QStringLiteral("TowaryPodstawowe.db"),
+                      {{QStringLiteral("Symbol"), symbol}, {QStringLiteral("NumerGrupy"), group}});
+        if (symbol == Value(""))
+            writeEmptySymbol(dataPath(QStringLiteral("TowaryPodstawowe.db")), "TowaryPodstawowe", numer);
+        return numer;
+    };
+    const int marchew = good("MARCHEW", 2);
+    const int noSymbol = good(Value(), 1);
+    good("MARCHEW", 1);
+    const int emptyText = good("", 1);
+    good(Value(), 2);
+    good("", 2);
+    const int small = good("marchew", 1);
+    const int blank = good("CEBULA ", 1);
+    good("MARCHEW", 3);
+    const struct {
+        Value symbol;
+        Value numer;
+        Value expected;
+    } cases[] = {
+        {"MARCHEW", Value(), marchew},
+        {Value(), Value(), noSymbol},
+        {"", Value(), emptyText},
+        {"marchew", Value(), small},
+        {"CEBULA ", Value(), blank},
+        {"CEBULA", Value(), Value()},
+        {"MARCHEW", 77, 77},
+        {Value(), Value(), noSymbol},
+        {"MARCHEW", Value(), marchew},
+        {"MARCHEW ", Value(), Value()},
+        {"", 5, 5},
+        {"", Value(), emptyText},
+    };
+    QList<int> lines;
+    for (const auto& c : cases) {
+        Fields fields = recordedLine();
+        fields.removeIf([](const auto& f) { return f.first == QLatin1String("Symbol"); });
+        fields << qMakePair(QStringLiteral("Symbol"), c.symbol)
+               << qMakePair(QStringLiteral("NumerPodstawowy"), c.numer);
+        lines << addLineOn(supplier, kToday, fields);
+        if (c.symbol == Value(""))
+            writeEmptySymbol(dataPath(QStringLiteral("Towary.DB")), "Towary", lines.last());
+    }
+    inReview([&] {
+        pickKind(Dzis);
+        ASSERT_EQ(viewCount(), static_cast<int>(std::size(cases)));
+        QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
+    });
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(stored(lines[i], "NumerPodstawowy"), cases[i].expected) << "line " << i;
+        EXPECT_EQ(stored(lines[i], "Symbol").isNull(), cases[i].symbol.isNull()) << "line " << i;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+}
+
 TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLinesOwnDay) {
     const struct {
         Value reference;
@@ -222,7 +294,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLines
         EXPECT_EQ(stored(lines[i], "DataZakupuString"),
                   Value(tz::os::formatDate(QStringLiteral("d mmmm"), c.day)))
             << i;
-        EXPECT_DOUBLE_EQ(stored(lines[i], "WartoscBrutto").toDouble(), 8.61) << i;
+        EXPECT_EQ(stored(lines[i], "WartoscBrutto"), Value(8.61)) << i;
     }
 }
 

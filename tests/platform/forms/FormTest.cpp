@@ -1,9 +1,17 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Button.h"
+#include "platform/forms/DataNavigator.h"
 #include "platform/forms/MessageLog.h"
+#include "platform/forms/StandardControls.h"
+#include "tests/support/Places.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -33,6 +41,71 @@ TEST(Form, ButtonWithModalResultEndsTheModalShowingAfterItsHandler) {
     EXPECT_EQ(form.showModal(), ModalResult::Cancel);
     EXPECT_TRUE(handled);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Form, AHiddenControlKeepsItsPlaceInEveryPanelOfTheWindow) {
+    Form form;
+    auto* column = new QVBoxLayout(&form);
+    auto* banner = new Button("Proszę czekać", &form);
+    banner->hide(); // hidden at design, shown later
+    column->addWidget(banner);
+    auto* box = new GroupBox("Okres", &form);
+    auto* boxGrid = new QGridLayout(box);
+    auto* month = new Label("Miesiąc", box);
+    auto* range = new Label("Zakres", box);
+    boxGrid->addWidget(month, 0, 0);
+    boxGrid->addWidget(range, 0, 1);
+    boxGrid->addWidget(new Label("Dzień", box), 1, 0, 1, 2);
+    auto* count = new Label(box); // empty and hidden until a handler fills it
+    count->hide();
+    boxGrid->addWidget(count, 2, 0, 1, 2);
+    column->addWidget(box);
+    auto* pages = new PageControl(&form);
+    auto* page = new QWidget;
+    auto* pageColumn = new QVBoxLayout(page);
+    auto* note = new Label("Uwaga", page);
+    auto* save = new Button("Zapisz", page);
+    pageColumn->addWidget(note);
+    pageColumn->addWidget(save);
+    pages->addTab(page, "Strona");
+    column->addWidget(pages);
+    auto* row = new QHBoxLayout;
+    auto* erase = new Button("&Usuń", &form);
+    auto* cancel = new Button("&Anuluj", &form);
+    auto* exit = new Button("&Wyjście", &form);
+    row->addWidget(erase);
+    row->addWidget(cancel);
+    row->addWidget(exit);
+    column->addLayout(row);
+    form.showModeless();
+
+    const QList<QWidget*> controls{banner, box, month, range, pages, note, save, erase, cancel, exit};
+    const QList<QRect> before = placesIn(form, controls);
+    for (QWidget* toggled : QList<QWidget*>{banner, month, note, cancel, box}) {
+        toggled->setVisible(!toggled->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(placesIn(form, controls), before) << toggled->metaObject()->className();
+        toggled->setVisible(!toggled->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(placesIn(form, controls), before) << toggled->metaObject()->className();
+    }
+    count->setText("Liczba zapisów: 4");
+    count->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placesIn(form, controls), before) << "a label filled and shown";
+}
+
+TEST(Form, ACompositeControlStillArrangesItsOwnParts) {
+    Form form;
+    auto* column = new QVBoxLayout(&form);
+    auto* navigator = new DataNavigator(&form);
+    column->addWidget(navigator);
+    form.showModeless();
+    const QList<QAbstractButton*> buttons = navigator->findChildren<QAbstractButton*>();
+    ASSERT_GT(buttons.size(), 1);
+    const int firstWidth = navigator->sizeHint().width();
+    navigator->setVisibleButtons({NavigateButton::Insert});
+    EXPECT_LT(navigator->sizeHint().width(), firstWidth) << "the buttons left close ranks";
 }
 
 TEST(Guard, ExceptionInAHandlerReachesTheErrorDialogAndTheProgramGoesOn) {
