@@ -3,9 +3,12 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/Modul_Danych1.h"
+#include "platform/db/SharedLock.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/DiskSpace.h"
+#include "platform/os/DosPath.h"
 #include "platform/os/Errors.h"
+#include "platform/os/FileSearch.h"
 #include "platform/os/Files.h"
 
 namespace {
@@ -102,6 +105,15 @@ void KopiujPlikNaDyskietke(const QString& SciezkaArchiwum, const QString& Sciezk
     kopiujPlikBlokami(window(), SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\"),
                       SciezkaArchiwum + QStringLiteral("Archiwum\\"), NazwaPliku, Skopiowano, Razem,
                       copyTexts(SciezkaArchiwum));
+}
+
+void PrzygotujDaneDoKopii(const QString& FolderDanych, const QString& FolderKopii) {
+    usunPorzuconeKopie(FolderDanych);
+    usunPorzuconeKopie(FolderKopii);
+    const QString journal = QStringLiteral("-journal");
+    for (const tz::os::DirEntry& entry : tz::os::findEntries(FolderDanych + QStringLiteral("*") + journal))
+        tz::db::SharedLock::rollBackHotJournal(
+            tz::os::resolveHostPath(FolderDanych + entry.name.chopped(journal.size())));
 }
 
 void WyczyscPostep() {

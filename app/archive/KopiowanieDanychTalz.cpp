@@ -1,6 +1,7 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 
 #include "app/archive/BlokadaPrzyciskow.h"
+#include "app/archive/KopiaPliku.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/Modul_Danych1.h"
 #include "platform/forms/Messages.h"
@@ -71,6 +72,7 @@ void TKopiowanieDanych::KopiujClick(QObject*) {
     // Both are new only when neither existed; on a diskette they are one folder.
     const bool rootCreated = tz::os::createFolder(paths.FolderArchiwum);
     const bool foldersCreated = tz::os::createFolder(paths.FolderKopii) && rootCreated;
+    PrzygotujDaneDoKopii(paths.FolderDanych, paths.FolderKopii);
     const bool complete = paths.Dyskietka ? kopiujNaDyskietki(paths, foldersCreated, copied, figure)
                                           : kopiujNaDysk(paths, foldersCreated, copied);
     if (complete)
@@ -93,6 +95,8 @@ bool TKopiowanieDanych::kopiujNaDysk(const SciezkiArchiwum& paths, bool foldersC
         BlokadaPrzyciskow blocked(*this, Kopiuj);
         for (int i = 0; i < Pliki->count(); ++i) {
             const QString name = Pliki->fileName(i);
+            if (CzyPlikRoboczy(name))
+                continue;
             PokazCoGdzieKopiuje(name, paths.KatalogProgramu, paths.FolderKopii);
             pokazKomunikat(30, kCopyingBanner);
             KopiujPlikDoArchiwum(paths.KatalogArchiwum, paths.KatalogProgramu, name, paths.Nazwa,
@@ -124,6 +128,8 @@ bool TKopiowanieDanych::kopiujNaDyskietki(const SciezkiArchiwum& paths, bool fol
         BlokadaPrzyciskow blocked(*this, Kopiuj);
         for (int i = 0; i < Pliki->count(); ++i) {
             const QString name = Pliki->fileName(i);
+            if (CzyPlikRoboczy(name))
+                continue;
             const qint64 sizeKb = RozmiarPliku(paths.FolderDanych + name) / 1024;
             if (freeKb(paths.KatalogArchiwum) - sizeKb < 1 && !zmienDyskietke(paths, name, sizeKb))
                 return false;

@@ -46,6 +46,10 @@ void KopiujPlikDoArchiwum(const QString& SciezkaArchiwum, const QString& Sciezka
                           qint64& Skopiowano, qint64 Razem);
 void KopiujPlikNaDyskietke(const QString& SciezkaArchiwum, const QString& SciezkaProgramu,
                            const QString& NazwaPliku, qint64& Skopiowano, qint64 Razem);
+// Before the data folder is listed: temporary files that an interrupted copy left in it or in the
+// target folder go, and every table's hot journal is rolled back, so that sizes and bytes are those
+// of the last committed state.
+void PrzygotujDaneDoKopii(const QString& FolderDanych, const QString& FolderKopii);
 void WyczyscPostep();
 void EtykietyKopiowania();
 void EtykietyUsuwania();

@@ -4,15 +4,30 @@
 #include "app/archive/KopiaPliku.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
+#include "platform/db/Errors.h"
+#include "platform/db/ExclusiveFile.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/DiskSpace.h"
+#include "platform/os/DosPath.h"
 #include "platform/os/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 TOdtwarzanieDanych* OdtwarzanieDanych = nullptr;
 
 namespace {
 
 const QString kSuccess = QStringLiteral("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM ");
+
+const OpisKopii kRestoreTexts{QStringLiteral("Wolnego miejsca na dysku jest :"),
+                              QStringLiteral("Błąd odtwarzania")};
+
+bool isSqliteFile(const QString& dosPath) {
+    QFile file(tz::os::resolveHostPath(dosPath));
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
 
 // The part of a path where an archive folder has "\Archiwum": 9 characters from `from`.
 QString archiveMark(const QString& path, int from) {
@@ -41,6 +56,13 @@ TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
     Odtworz->onClick.bind(this, &TOdtwarzanieDanych::OdtworzClick);
     Wyjscie->onClick.bind(this, &TOdtwarzanieDanych::WyjscieClick);
     DyskDlaArchiwum->onChange(DyskDlaArchiwum);
+}
+
+TOdtwarzanieDanych::~TOdtwarzanieDanych() = default;
+
+tz::db::ExclusiveFile* TOdtwarzanieDanych::trzymana(const QString& name) const {
+    const auto found = trzymane_.find(name);
+    return found == trzymane_.end() ? nullptr : found->second.get();
 }
 
 void TOdtwarzanieDanych::DyskDlaArchiwumChange(QObject*) {
@@ -79,7 +101,8 @@ void TOdtwarzanieDanych::OdtworzClick(QObject*) {
     } else {
         zaznaczWszystkie(*PlikiArchiwum);
         RozmiarZbiorow = rozmiarZaznaczonych(*PlikiArchiwum);
-        odtworzPliki(paths, PlikiArchiwum->directory() + u'\\', restored);
+        if (!odtworzPliki(paths, PlikiArchiwum->directory() + u'\\', restored))
+            return;
     }
     pokazWynik(paths, expectedSize, restored);
 }
@@ -94,16 +117,51 @@ bool TOdtwarzanieDanych::czyKatalogArchiwum(const SciezkiArchiwum& paths) const 
     return true;
 }
 
-void TOdtwarzanieDanych::odtworzPliki(const SciezkiArchiwum& paths, const QString& sourceFolder,
+bool TOdtwarzanieDanych::zajmijTabele(const SciezkiArchiwum& paths, const QString& sourceFolder) {
+    trzymane_.clear();
+    for (int i = 0; i < PlikiArchiwum->count(); ++i) {
+        const QString name = PlikiArchiwum->fileName(i);
+        if (CzyPlikRoboczy(name))
+            continue;
+        const QString live = tz::forms::inFolder(paths.FolderDanych, name);
+        const QString liveHost = tz::os::resolveHostPath(live);
+        if (!QFileInfo(liveHost).isFile() ||
+            !(isSqliteFile(tz::forms::inFolder(sourceFolder, name)) || isSqliteFile(live)))
+            continue;
+        try {
+            trzymane_.emplace(name, std::make_unique<tz::db::ExclusiveFile>(liveHost));
+        } catch (const tz::db::EngineError& error) {
+            if (error.code() != tz::db::ErrFileLocked)
+                throw;
+            trzymane_.clear();
+            tz::forms::showMessage(
+                QStringLiteral("Plik ") + name +
+                QStringLiteral(" jest używany przez inny program - odtwarzanie przerwane"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TOdtwarzanieDanych::odtworzPliki(const SciezkiArchiwum& paths, const QString& sourceFolder,
                                       qint64& restored) {
+    usunPorzuconeKopie(paths.FolderDanych);
+    usunPorzuconeKopie(sourceFolder);
+    if (!zajmijTabele(paths, sourceFolder))
+        return false;
+    // Every way out gives the tables back to their cursors, before any error is shown.
+    const auto giveBack = qScopeGuard([this] { trzymane_.clear(); });
     pokazKomunikat(30, QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
     BlokadaPrzyciskow blocked(*this, Odtworz);
     for (int i = 0; i < PlikiArchiwum->count(); ++i) {
         const QString name = PlikiArchiwum->fileName(i);
+        if (CzyPlikRoboczy(name))
+            continue;
         PokazCoGdzieOdtwarza(name, paths.KatalogProgramu, sourceFolder);
         OdtworzPlik(paths.KatalogProgramu, name, restored, RozmiarZbiorow);
     }
     ukryjKomunikat();
+    return true;
 }
 
 bool TOdtwarzanieDanych::odtworzZDyskietki(const SciezkiArchiwum& paths, int disketteFigure,
@@ -124,8 +182,7 @@ bool TOdtwarzanieDanych::odtworzZDyskietki(const SciezkiArchiwum& paths, int dis
             KatalogDlaArchiwum->setDirectory(paths.FolderArchiwum);
             zaznaczWszystkie(*PlikiArchiwum);
             RozmiarZbiorow = rozmiarZaznaczonych(*PlikiArchiwum);
-            odtworzPliki(paths, paths.FolderArchiwum, restored);
-            return true;
+            return odtworzPliki(paths, paths.FolderArchiwum, restored);
         } catch (const tz::os::IoError&) {
             if (tz::forms::askYesNo(QStringLiteral("PROSZĘ WŁOŻYĆ DYSKIETKĘ "),
                                     QStringLiteral("ODTWARZAMY")) != tz::forms::Answer::Yes) {
@@ -156,10 +213,13 @@ void TOdtwarzanieDanych::pokazWynik(const SciezkiArchiwum& paths, qint64 expecte
 void OdtworzPlik(const QString& SciezkaProgramu, const QString& NazwaPliku, qint64& Odtworzono,
                  qint64 Razem) {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
-    kopiujPlikBlokami(
-        w, w.PlikiArchiwum->directory(), SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\"), NazwaPliku,
-        Odtworzono, Razem,
-        {QStringLiteral("Wolnego miejsca na dysku jest :"), QStringLiteral("Błąd odtwarzania")});
+    const QString source = w.PlikiArchiwum->directory();
+    const QString target = SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\");
+    tz::db::ExclusiveFile* held = w.trzymana(NazwaPliku);
+    if (held && held->isTable() && isSqliteFile(tz::forms::inFolder(source, NazwaPliku)))
+        odtworzTabeleNaMiejscu(w, source, target, NazwaPliku, *held, Odtworzono, Razem, kRestoreTexts);
+    else
+        kopiujPlikBlokami(w, source, target, NazwaPliku, Odtworzono, Razem, kRestoreTexts, held);
 }
 
 void PokazCoGdzieOdtwarza(const QString& NazwaPliku, const QString& SciezkaProgramu,

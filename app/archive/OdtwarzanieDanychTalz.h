@@ -2,12 +2,20 @@
 
 #include "app/archive/OknoArchiwum.h"
 
+#include <map>
+#include <memory>
+
+namespace tz::db {
+class ExclusiveFile;
+}
+
 // The restore: every file of a dated archive folder on a disk, or of the archive folder of one
 // diskette, copied back over the files of the data folder.
 class TOdtwarzanieDanych : public TOknoArchiwum {
     Q_OBJECT
 public:
     explicit TOdtwarzanieDanych(QWidget* owner = nullptr);
+    ~TOdtwarzanieDanych() override;
 
     tz::forms::Label* LabelWybor_dysku_dlaOdtwarzania;
     tz::forms::Label* LabelOdtwarzam;
@@ -20,15 +28,23 @@ public:
     void OdtworzClick(QObject* Sender);
     void WyjscieClick(QObject* Sender);
 
+    // The live table of that name while a restore holds it, otherwise none.
+    tz::db::ExclusiveFile* trzymana(const QString& name) const;
+
 private:
     // Whether the folder chosen on the archive side lies where archives are kept.
     bool czyKatalogArchiwum(const SciezkiArchiwum& paths) const;
-    // Restores every file of the archive file list, which shows sourceFolder.
-    void odtworzPliki(const SciezkiArchiwum& paths, const QString& sourceFolder, qint64& restored);
+    // Takes every live table that the restore replaces from its cursors and from every other program;
+    // false, with the message naming the table, when another program holds one: nothing is replaced.
+    bool zajmijTabele(const SciezkiArchiwum& paths, const QString& sourceFolder);
+    // Restores every file of the archive file list, which shows sourceFolder; false when it was refused.
+    bool odtworzPliki(const SciezkiArchiwum& paths, const QString& sourceFolder, qint64& restored);
     // False when the restore ends without its result: no diskette copy recorded, or the user
     // gave up waiting for a readable diskette.
     bool odtworzZDyskietki(const SciezkiArchiwum& paths, int disketteFigure, qint64& restored);
     void pokazWynik(const SciezkiArchiwum& paths, qint64 expectedSize, qint64 restored);
+
+    std::map<QString, std::unique_ptr<tz::db::ExclusiveFile>> trzymane_;
 };
 
 extern TOdtwarzanieDanych* OdtwarzanieDanych;

@@ -1,5 +1,6 @@
 #include "app/archive/OknoArchiwum.h"
 
+#include "app/archive/KopiaPliku.h"
 #include "app/archive/RozmiarPliku.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
@@ -271,4 +272,7 @@ void TOknoArchiwum::zaznaczWszystkie(tz::forms::FileList& files) {
     files.setMask(QStringLiteral("*.*"));
     files.setMultiSelect(true);
     files.selectAll();
+    for (int i = 0; i < files.count(); ++i)
+        if (CzyPlikRoboczy(files.fileName(i)))
+            files.item(i)->setSelected(false);
 }

@@ -89,7 +89,7 @@ public:
     void zablokujPrzyciski(QAbstractButton* action, bool blocked);
     // The sum of the sizes of the selected files of a list, found in its folder.
     static qint64 rozmiarZaznaczonych(const tz::forms::FileList& files);
-    // Selects every file of a list with the mask "*.*".
+    // Selects every file of a list with the mask "*.*", but for journals and temporary files.
     static void zaznaczWszystkie(tz::forms::FileList& files);
 
 protected:

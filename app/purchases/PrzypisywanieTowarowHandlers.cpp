@@ -103,7 +103,7 @@ void TPrzypisywanieTowarow::KolorCenyReferencyjnej() {
 void TPrzypisywanieTowarow::PrzeliczWartoscNetto() {
     const double quantity = tz::os::readNumber(EditIlosc->text());
     const double price = goods().fieldByName("CenaNetto").asFloat();
-    double value = quantity * price;
+    double value = tz::os::finiteResult(quantity * price);
     ZaokraglijDoGroszy(value);
     EditWartoscNetto->setText(tz::os::formatGeneral(value));
 }
@@ -112,7 +112,7 @@ void TPrzypisywanieTowarow::PrzeliczWartoscBrutto() {
     const long double discount = tz::os::readNumber(EditRabatProcent->text());
     const long double price = goods().fieldByName("CenaBrutto").asFloat();
     const long double quantity = tz::os::readNumber(EditIlosc->text());
-    double value = static_cast<double>((1.0L - discount * 0.01L) * price * quantity);
+    double value = tz::os::finiteResult(static_cast<double>((1.0L - discount * 0.01L) * price * quantity));
     ZaokraglijDoGroszy(value);
     EditWartoscBrutto->setText(tz::os::formatGeneral(value));
 }

@@ -38,16 +38,6 @@ void writeValues(Table& line, const Value& vatMark) {
                        line.fieldByName("WartoscNetto").asFloat() + line.fieldByName("WartoscVat").asFloat());
 }
 
-// A line that cannot be stored is given up, so that no later move of the cursor stores it after all.
-void postLine(Table& line) {
-    try {
-        postAndFlush(line);
-    } catch (...) {
-        line.cancel();
-        throw;
-    }
-}
-
 } // namespace
 
 void TPrzypisywanieTowarow::BitBtnPrzypiszTowarDostawcyClick(QObject*) {
@@ -65,48 +55,55 @@ void TPrzypisywanieTowarow::BitBtnPrzypiszTowarDostawcyClick(QObject*) {
     DataPrzypisania = Calendar1->date();
 
     line.append();
-    line.setFieldValue("DataZakupu", Value::date(DataPrzypisania));
-    line.setFieldValue("DataZakupuString", tz::os::formatDate(QStringLiteral("d mmmm"), DataPrzypisania));
-    copyFields(line, good,
-               {{"Nazwa", "Nazwa"},
-                {"Symbol", "Symbol"},
-                {"NumerPodstawowy", "Numer"},
-                {"NumerGrupy", "NumerGrupy"},
-                {"Grupa", "Grupa"},
-                {"TypTowaru", "TypTowaru"},
-                {"Indeks", "Indeks"}});
-    if (restaurants.locate(QStringLiteral("AktywnyString"), Value(QStringLiteral("TAK"))))
-        copyFields(line, restaurants, {{"RestauracjaSymbol", "Symbol"}, {"RestauracjaNumer", "Numer"}});
+    // A line that cannot be completed or stored is given up, so that no later move of the cursor
+    // stores it after all.
+    try {
+        line.setFieldValue("DataZakupu", Value::date(DataPrzypisania));
+        line.setFieldValue("DataZakupuString", tz::os::formatDate(QStringLiteral("d mmmm"), DataPrzypisania));
+        copyFields(line, good,
+                   {{"Nazwa", "Nazwa"},
+                    {"Symbol", "Symbol"},
+                    {"NumerPodstawowy", "Numer"},
+                    {"NumerGrupy", "NumerGrupy"},
+                    {"Grupa", "Grupa"},
+                    {"TypTowaru", "TypTowaru"},
+                    {"Indeks", "Indeks"}});
+        if (restaurants.locate(QStringLiteral("AktywnyString"), Value(QStringLiteral("TAK"))))
+            copyFields(line, restaurants, {{"RestauracjaSymbol", "Symbol"}, {"RestauracjaNumer", "Numer"}});
 
-    const Value net = good.fieldValue("CenaNetto");
-    if (net.isNull())
-        return refuse(line, QStringLiteral("Brak CENY NETTO towaru"));
-    const Value reference = good.fieldValue("CenaReferencyjna");
-    line.setFieldValue("CenaNetto", net);
-    line.setFieldValue("CenaReferencyjna", reference);
-    line.setFieldValue("JakaCenaRef", priceComparisonCode(net, reference));
+        const Value net = good.fieldValue("CenaNetto");
+        if (net.isNull())
+            return refuse(line, QStringLiteral("Brak CENY NETTO towaru"));
+        const Value reference = good.fieldValue("CenaReferencyjna");
+        line.setFieldValue("CenaNetto", net);
+        line.setFieldValue("CenaReferencyjna", reference);
+        line.setFieldValue("JakaCenaRef", priceComparisonCode(net, reference));
 
-    const Value vatMark = good.fieldValue("VatTyp");
-    if (vatMark.isNull())
-        return refuse(line, QStringLiteral("Brak Stawki Vat"));
-    copyFields(line, good, {{"VatTyp", "VatTyp"}, {"CenaBrutto", "CenaBrutto"}});
-    copyFields(line, supplier,
-               {{"NumerDostawcy", "Numer"}, {"SymbolDostawcy", "Symbol"}, {"Dostawca", "Nazwa"}});
-    line.setFieldValue("UpustProc", tz::os::readNumber(EditRabatProcent->text()));
+        const Value vatMark = good.fieldValue("VatTyp");
+        if (vatMark.isNull())
+            return refuse(line, QStringLiteral("Brak Stawki Vat"));
+        copyFields(line, good, {{"VatTyp", "VatTyp"}, {"CenaBrutto", "CenaBrutto"}});
+        copyFields(line, supplier,
+                   {{"NumerDostawcy", "Numer"}, {"SymbolDostawcy", "Symbol"}, {"Dostawca", "Nazwa"}});
+        line.setFieldValue("UpustProc", tz::os::readNumber(EditRabatProcent->text()));
 
-    const double quantity = tz::os::readNumber(EditIlosc->text());
-    if (quantity == 0)
-        return refuse(line, QStringLiteral("Podano zerowa ilośc towaru - wprowadź poprawną"));
-    line.setFieldValue("Ilosc", quantity);
-    if (good.fieldValue("JednostkaMiary").isNull())
-        return refuse(line, QStringLiteral("Brak Jednostki Miary - wprowadź"));
-    copyFields(line, good, {{"JednostkaMiary", "JednostkaMiary"}});
+        const double quantity = tz::os::readNumber(EditIlosc->text());
+        if (quantity == 0)
+            return refuse(line, QStringLiteral("Podano zerowa ilośc towaru - wprowadź poprawną"));
+        line.setFieldValue("Ilosc", quantity);
+        if (good.fieldValue("JednostkaMiary").isNull())
+            return refuse(line, QStringLiteral("Brak Jednostki Miary - wprowadź"));
+        copyFields(line, good, {{"JednostkaMiary", "JednostkaMiary"}});
 
-    writeValues(line, vatMark);
-    const bool invoice = CheckBoxBylaFaktura->isChecked();
-    line.setFieldValue("CzyBylaFaktura", invoice);
-    line.setFieldValue("Par9", invoice ? QStringLiteral("Tak") : QStringLiteral("Nie"));
-    postLine(line);
+        writeValues(line, vatMark);
+        const bool invoice = CheckBoxBylaFaktura->isChecked();
+        line.setFieldValue("CzyBylaFaktura", invoice);
+        line.setFieldValue("Par9", invoice ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+        postAndFlush(line);
+    } catch (...) {
+        line.cancel();
+        throw;
+    }
 
     EditIlosc->setText(QStringLiteral("0"));
     EditWartoscBrutto->setText(QStringLiteral("0"));

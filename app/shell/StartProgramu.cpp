@@ -1,5 +1,6 @@
 #include "app/shell/StartProgramu.h"
 
+#include "app/archive/KopiaPliku.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/OdtwarzanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
@@ -19,6 +20,7 @@
 #include "app/reports/ZakupioneTowaryDruk1Talz.h"
 #include "app/reports/ZakupioneTowaryDrukTalz.h"
 #include "app/shell/MeniTalz.h"
+#include "platform/forms/ErrorText.h"
 #include "platform/forms/Messages.h"
 
 #include <QList>
@@ -65,6 +67,7 @@ void createAll() {
 bool StartProgramu() {
     try {
         createAll();
+        usunPorzuconeKopie(KopiowanieDanych->sciezki().FolderDanych);
         Towary->bindDataModule();
         TylkoDostawcyZZakupami = 0;
         SprawdzTabeleRaportu();
@@ -73,7 +76,7 @@ bool StartProgramu() {
         return true;
     } catch (const std::exception& e) {
         tz::forms::showErrorBox(QStringLiteral("Nie można uruchomić programu Talerzan.\n\n") +
-                                QString::fromUtf8(e.what()));
+                                tz::forms::errorText(e));
         ZakonczProgram();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/db/AliasFolder.h"
 
 #include "platform/db/EngineConfig.h"
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 
 namespace tz::db {
@@ -8,12 +9,10 @@ namespace tz::db {
 QString aliasFolder(const QString& aliasName) {
     const auto alias = findAlias(aliasName);
     if (!alias)
-        throw EngineError(ErrUnknownAlias, QStringLiteral("Unknown database alias: %1").arg(aliasName));
+        throw EngineError(ErrUnknownAlias, engineText(EngineText::UnknownAlias).arg(aliasName));
     const auto path = alias->param(QStringLiteral("PATH"));
     if (!path || path->isEmpty())
-        throw EngineError(
-            ErrUnknownAlias,
-            QStringLiteral("The database alias names no folder (PATH).\nAlias: %1").arg(aliasName));
+        throw EngineError(ErrUnknownAlias, engineText(EngineText::AliasWithoutPath).arg(aliasName));
     return *path;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/AliasFolder.h"
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/HostPath.h"
 
@@ -25,7 +26,7 @@ bool looksLikePath(const QString& name) {
 QString existingFolder(const QString& dosPath) {
     const QString host = hostPath(dosPath);
     if (!QFileInfo(host).isDir())
-        throw EngineError(ErrNoSuchFolder, QStringLiteral("Folder does not exist.\nFolder: %1").arg(dosPath));
+        throw EngineError(ErrNoSuchFolder, engineText(EngineText::NoSuchFolder).arg(enginePlace(dosPath)));
     return host;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/Dbi.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/TableStore.h"
 
@@ -10,13 +11,19 @@ namespace tz::db {
 
 namespace {
 
-QString& lastMessage() {
-    static QString message;
-    return message;
+// The last failure of a call, raised again by Check.
+struct LastFailure {
+    QString message;
+    QString detail;
+};
+
+LastFailure& lastFailure() {
+    static LastFailure failure;
+    return failure;
 }
 
-DBIResult failed(int code, const QString& message) {
-    lastMessage() = message;
+DBIResult failed(int code, const QString& message, const QString& detail = QString()) {
+    lastFailure() = {message, detail};
     return code;
 }
 
@@ -25,9 +32,9 @@ template <typename Action> DBIResult guarded(Action action) {
         action();
         return DBIERR_NONE;
     } catch (const EngineError& e) {
-        return failed(e.code(), e.message());
+        return failed(e.code(), e.message(), e.detail());
     } catch (const DatabaseError& e) {
-        return failed(ErrIo, e.message());
+        return failed(ErrIo, e.message(), e.detail());
     }
 }
 
@@ -38,8 +45,9 @@ void copyText(char* target, int capacity, const QString& text) {
 }
 
 DBIResult notActive(hDBICur cursor) {
-    return failed(ErrNotActive, QStringLiteral("The cursor is not open.\nTable: %1")
-                                    .arg(cursor ? cursor->tableName() : QStringLiteral("(none)")));
+    return failed(
+        ErrNotActive,
+        engineText(EngineText::CursorNotOpen).arg(cursor ? cursor->tableName() : QStringLiteral("-")));
 }
 
 } // namespace
@@ -65,7 +73,7 @@ DBIResult DbiGetObjFromObj(hDBICur cursor, DBIOBJType type, hDBIDb& object) {
     if (!cursor || !cursor->active())
         return notActive(cursor);
     if (type != objDATABASE)
-        return failed(ErrIo, QStringLiteral("Unsupported object type.\nTable: %1").arg(cursor->tableName()));
+        return failed(ErrIo, engineText(EngineText::UnsupportedObject).arg(cursor->tableName()));
     object = &cursor->databaseHandle();
     return DBIERR_NONE;
 }
@@ -73,20 +81,24 @@ DBIResult DbiGetObjFromObj(hDBICur cursor, DBIOBJType type, hDBIDb& object) {
 DBIResult DbiDoRestructure(hDBIDb db, int descCount, CRTblDesc* desc, const char*, const char*, const char*,
                            bool analyzeOnly) {
     if (!db || descCount != 1 || !desc)
-        return failed(ErrIo, QStringLiteral("Invalid restructure request."));
+        return failed(ErrIo, engineText(EngineText::BadRestructure));
     const QString path = tableFileIn(db->folder, QString::fromLocal8Bit(desc->szTblName));
     if (QString::fromLocal8Bit(desc->szTblType).compare(QLatin1String("PARADOX"), Qt::CaseInsensitive) != 0)
-        return failed(ErrIo, QStringLiteral("Unsupported table type %1.\nFile: %2")
-                                 .arg(QString::fromLocal8Bit(desc->szTblType), path));
+        return failed(ErrIo, engineText(EngineText::UnsupportedType)
+                                 .arg(QString::fromLocal8Bit(desc->szTblType), enginePath(path)));
     if (!desc->bPack || analyzeOnly)
         return DBIERR_NONE;
     return guarded([&] { TableStore::pack(path); });
 }
 
 void Check(DBIResult result) {
-    if (result != DBIERR_NONE)
-        throw EngineError(result, lastMessage().isEmpty() ? QStringLiteral("Engine error %1").arg(result)
-                                                          : lastMessage());
+    if (result == DBIERR_NONE)
+        return;
+    const LastFailure& failure = lastFailure();
+    throw EngineError(result,
+                      failure.message.isEmpty() ? engineText(EngineText::EngineFailure).arg(result)
+                                                : failure.message,
+                      failure.detail);
 }
 
 } // namespace tz::db

@@ -5,15 +5,18 @@
 
 namespace tz::db {
 
-// Every failure of the table engine the program may see; the message names what is concerned.
+// Every failure of the table engine the program may see; the message names what is concerned and is
+// what the user reads, the detail keeps SQLite's or the system's own English words for support.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit DatabaseError(const QString& message, const QString& detail = QString())
+        : std::runtime_error(message.toStdString()), m_message(message), m_detail(detail) {}
     QString message() const { return m_message; }
+    QString detail() const { return m_detail; }
 
 private:
     QString m_message;
+    QString m_detail;
 };
 
 // What the Dbi calls return: DBIERR_NONE or one of the codes below.
@@ -44,7 +47,8 @@ enum ErrorCode {
 // A failure reported by an engine call (the Dbi functions and the file layer), with its code.
 class EngineError : public DatabaseError {
 public:
-    EngineError(int code, const QString& message) : DatabaseError(message), m_code(code) {}
+    EngineError(int code, const QString& message, const QString& detail = QString())
+        : DatabaseError(message, detail), m_code(code) {}
     int code() const { return m_code; }
 
 private:

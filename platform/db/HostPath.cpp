@@ -1,5 +1,6 @@
 #include "platform/db/HostPath.h"
 
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 #include "platform/os/DosPath.h"
 #include "platform/os/Errors.h"
@@ -10,8 +11,7 @@ QString hostPath(const QString& path) {
     try {
         return tz::os::resolveHostPath(path);
     } catch (const tz::os::Error& e) {
-        throw EngineError(ErrNoSuchFolder,
-                          QStringLiteral("%1\nPath: %2").arg(QString::fromStdString(e.what()), path));
+        throw EngineError(ErrNoSuchFolder, engineText(EngineText::BadPath).arg(path), e.detail());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/TableStore.h"
 #include "platform/db/TableView.h"
@@ -39,40 +40,35 @@ Table::~Table() {
 }
 
 QString Table::describe() const {
-    return m_filePath.isEmpty() ? m_tableName : m_filePath;
+    return m_filePath.isEmpty() ? m_tableName : enginePath(m_filePath);
 }
 
 void Table::requireActive() const {
     if (!active())
-        throw DatabaseError(
-            QStringLiteral("Cannot perform this operation on a closed dataset.\nTable: %1").arg(describe()));
+        throw DatabaseError(engineText(EngineText::ClosedDataSet).arg(describe()));
 }
 
 void Table::requireEditing() const {
     requireActive();
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
-        throw EngineError(ErrNotEditing,
-                          QStringLiteral("Table is not in edit or insert mode.\nTable: %1").arg(describe()));
+        throw EngineError(ErrNotEditing, engineText(EngineText::NotEditing).arg(describe()));
 }
 
 void Table::setDatabaseName(const QString& name) {
     if (active())
-        throw DatabaseError(
-            QStringLiteral("Cannot change the database of an open table.\nTable: %1").arg(describe()));
+        throw DatabaseError(engineText(EngineText::OpenTableDatabase).arg(describe()));
     m_databaseName = name;
 }
 
 void Table::setTableName(const QString& name) {
     if (active())
-        throw DatabaseError(
-            QStringLiteral("Cannot change the name of an open table.\nTable: %1").arg(describe()));
+        throw DatabaseError(engineText(EngineText::OpenTableName).arg(describe()));
     m_tableName = name;
 }
 
 void Table::setExclusive(bool on) {
     if (active())
-        throw DatabaseError(
-            QStringLiteral("Cannot change the exclusive flag of an open table.\nTable: %1").arg(describe()));
+        throw DatabaseError(engineText(EngineText::OpenTableExclusive).arg(describe()));
     m_exclusive = on;
 }
 
@@ -80,9 +76,7 @@ void Table::setIndexName(const QString& name) {
     if (active()) {
         checkBrowseMode();
         if (!m_store->indexColumns(name))
-            throw EngineError(
-                ErrNoSuchIndex,
-                QStringLiteral("Index does not exist.\nIndex: %1\nTable: %2").arg(name, describe()));
+            throw EngineError(ErrNoSuchIndex, engineText(EngineText::NoSuchIndex).arg(name, describe()));
     }
     m_indexName = name;
     if (active()) {
@@ -110,8 +104,7 @@ void Table::setMasterSource(DataSource* source) {
         m_masterLink.reset();
     } else {
         if (source->dataSet() == this)
-            throw DatabaseError(
-                QStringLiteral("A table cannot be its own master.\nTable: %1").arg(describe()));
+            throw DatabaseError(engineText(EngineText::OwnMaster).arg(describe()));
         m_masterLink = std::make_unique<MasterLink>(*this);
         m_masterLink->setDataSource(source);
     }
@@ -131,7 +124,7 @@ void Table::setMasterFields(const QString& fields) {
 
 void Table::createTable() {
     if (active())
-        throw DatabaseError(QStringLiteral("Cannot create an open table.\nTable: %1").arg(describe()));
+        throw DatabaseError(engineText(EngineText::CreateOpenTable).arg(describe()));
     const QString path = resolveTableFile(m_databaseName, m_tableName);
     TableStore::create(path, m_fieldDefs, m_indexDefs);
 }
@@ -162,10 +155,10 @@ void Table::open() {
     m_dbHandle.folder = resolveDatabaseFolder(m_databaseName);
     auto store = TableStore::acquire(m_filePath, m_exclusive);
     if (!store->indexColumns(m_indexName))
-        throw EngineError(
-            ErrNoSuchIndex,
-            QStringLiteral("Index does not exist.\nIndex: %1\nTable: %2").arg(m_indexName, m_filePath));
+        throw EngineError(ErrNoSuchIndex,
+                          engineText(EngineText::NoSuchIndex).arg(m_indexName, enginePath(m_filePath)));
     m_store = std::move(store);
+    m_store->attachCursor(this);
     buildFields();
     m_state = DataSetState::Browse;
     m_modified = false;
@@ -173,6 +166,7 @@ void Table::open() {
         rebuildView(false);
     } catch (...) {
         m_state = DataSetState::Inactive;
+        m_store->detachCursor(this);
         m_store.reset();
         throw;
     }
@@ -195,6 +189,7 @@ void Table::close() {
     m_position = -1;
     m_eof = m_bof = true;
     auto store = std::move(m_store);
+    store->detachCursor(this);
     dataEvent(int(Event::ActiveChanged));
     store->commit();
     store.reset();
@@ -214,9 +209,9 @@ QList<Value> Table::masterValues(QStringList& detailColumns) const {
     const QStringList keys = m_store->indexColumns(m_indexName).value_or(QStringList());
     if (keys.size() < names.size())
         throw DatabaseError(
-            QStringLiteral("The index does not suit the master fields %1.\nIndex: %2\nTable: %3")
-                .arg(m_masterFields, m_indexName.isEmpty() ? QStringLiteral("primary") : m_indexName,
-                     describe()));
+            engineText(EngineText::IndexNotForMaster)
+                .arg(m_masterFields,
+                     m_indexName.isEmpty() ? engineText(EngineText::PrimaryIndex) : m_indexName, describe()));
     QList<Value> values;
     for (int i = 0; i < names.size(); ++i) {
         detailColumns << keys[i];
@@ -422,8 +417,7 @@ void Table::post() {
     const FieldDefs& defs = m_store->fields();
     for (int i = 0; i < defs.size(); ++i)
         if (defs[i].required && defs[i].type != FieldType::AutoInc && m_buffer[i].isNull())
-            throw DatabaseError(
-                QStringLiteral("Field '%1' must have a value.\nTable: %2").arg(defs[i].name, describe()));
+            throw DatabaseError(engineText(EngineText::FieldRequired).arg(defs[i].name, describe()));
 
     const bool upToDate = m_view->generation == m_store->generation();
     const bool inserting = m_state == DataSetState::Insert;
@@ -435,7 +429,7 @@ void Table::post() {
         for (int i = 0; i < defs.size(); ++i)
             if (i != m_store->autoIncField())
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
-        m_store->write(st, QStringLiteral("Cannot store the row"));
+        m_store->write(st, EngineText::StoreRow);
         rowId = sqlite3_last_insert_rowid(m_store->db());
         if (m_store->autoIncField() >= 0)
             m_buffer[m_store->autoIncField()] = Value(static_cast<int>(rowId));
@@ -447,7 +441,7 @@ void Table::post() {
             if (m_changed[i])
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
         sqlite3_bind_int64(st, n + 1, rowId);
-        m_store->write(st, QStringLiteral("Cannot store the row"));
+        m_store->write(st, EngineText::StoreRow);
         m_view->forget(rowId);
     }
     if (inserting || m_modified) {
@@ -500,16 +494,14 @@ void Table::remove() {
     }
     syncView();
     if (m_view->rows.empty())
-        throw EngineError(
-            ErrEmptyTable,
-            QStringLiteral("Cannot perform this operation on an empty dataset.\nTable: %1").arg(describe()));
+        throw EngineError(ErrEmptyTable, engineText(EngineText::EmptyDataSet).arg(describe()));
     fire(m_events.beforeDelete);
     const qint64 rowId = rowIdAt(m_position);
     m_store->beginWrite();
     sqlite3_stmt* st =
         m_store->statement(QStringLiteral("DELETE FROM %1 WHERE rowid=?1").arg(m_store->quotedTable()));
     sqlite3_bind_int64(st, 1, rowId);
-    m_store->write(st, QStringLiteral("Cannot delete the row"));
+    m_store->write(st, EngineText::DeleteRow);
     const bool upToDate = m_view->generation == m_store->generation();
     m_store->changed();
     m_view->forget(rowId);
@@ -532,7 +524,7 @@ void Table::remove() {
 
 Field& Table::field(int index) const {
     if (index < 0 || index >= fieldCount())
-        throw DatabaseError(QStringLiteral("Field index out of range.\nTable: %1").arg(describe()));
+        throw DatabaseError(engineText(EngineText::FieldOutOfRange).arg(describe()));
     return *m_fields[index];
 }
 
@@ -545,8 +537,7 @@ Field* Table::findField(const QString& name) const {
 Field& Table::fieldByName(const QString& name) const {
     if (Field* f = findField(name))
         return *f;
-    throw EngineError(ErrNoSuchField,
-                      QStringLiteral("Field '%1' not found.\nTable: %2").arg(name, describe()));
+    throw EngineError(ErrNoSuchField, engineText(EngineText::NoSuchField).arg(name, describe()));
 }
 
 Value Table::currentValue(int fieldIndex) const {
@@ -559,23 +550,28 @@ Value Table::currentValue(int fieldIndex) const {
 void Table::storeFieldValue(int fieldIndex, const Value& v) {
     requireEditing();
     const FieldDef& def = m_store->fields()[fieldIndex];
+    // an overflowed or undefined result is never stored, whatever computed it
+    const auto finite = [&](double x) {
+        if (!std::isfinite(x))
+            throw DatabaseError(engineText(EngineText::NotFiniteValue).arg(def.name, describe()));
+        return x;
+    };
     Value stored;
     if (!v.isNull()) {
         switch (def.type) {
         case FieldType::AutoInc:
-            throw DatabaseError(
-                QStringLiteral("Field '%1' cannot be modified.\nTable: %2").arg(def.name, describe()));
+            throw DatabaseError(engineText(EngineText::FieldReadOnly).arg(def.name, describe()));
         case FieldType::Integer:
             stored = Value(static_cast<int>(v.toInt()));
             break;
         case FieldType::Number:
-            stored = Value(v.toDouble());
+            stored = Value(finite(v.toDouble()));
             break;
         case FieldType::Date:
-            stored = Value::date(std::floor(v.toDayNumber()));
+            stored = Value::date(std::floor(finite(v.toDayNumber())));
             break;
         case FieldType::Timestamp:
-            stored = Value::date(v.toDayNumber());
+            stored = Value::date(finite(v.toDayNumber()));
             break;
         case FieldType::Logical:
             stored = Value(v.toBool());
@@ -605,7 +601,7 @@ bool Table::locate(const QString& fields, const QList<Value>& values, LocateOpti
     for (const QString& n : names)
         columns << fieldByName(n.trimmed()).index();
     if (columns.size() != values.size())
-        throw DatabaseError(QStringLiteral("Locate needs one value per field.\nTable: %1").arg(describe()));
+        throw DatabaseError(engineText(EngineText::LocateValues).arg(describe()));
     const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     auto matches = [&](const Value& have, const Value& want, bool lastKey) {
         if (have.isNull() || want.isNull())
@@ -665,7 +661,7 @@ void Table::gotoBookmark(const Bookmark& mark) {
     syncView();
     const int found = mark.valid ? m_view->find(mark.rowId) : -1;
     if (found < 0)
-        throw EngineError(ErrRecordNotFound, QStringLiteral("Record not found.\nTable: %1").arg(describe()));
+        throw EngineError(ErrRecordNotFound, engineText(EngineText::RecordNotFound).arg(describe()));
     scrollTo(found, false, false);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/db/TableStore.h"
 
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,19 +92,12 @@ QString sqlType(const FieldDef& f, bool rowIdKey) {
     return QStringLiteral("TEXT");
 }
 
-QString sqliteMessage(sqlite3* db) {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-}
-
 EngineError missingFile(const QString& path) {
-    return EngineError(ErrNoSuchTable, QStringLiteral("Table does not exist.\nFile: %1").arg(path));
+    return EngineError(ErrNoSuchTable, engineText(EngineText::NoSuchTable).arg(enginePlace(path)));
 }
 
 EngineError fileInUse(const QString& path) {
-    return EngineError(
-        ErrFileLocked,
-        QStringLiteral("Table is busy: the file is in use by another program or cursor.\nFile: %1")
-            .arg(path));
+    return EngineError(ErrFileLocked, engineText(EngineText::FileInUse).arg(enginePath(path)));
 }
 
 } // namespace
@@ -119,7 +114,7 @@ std::shared_ptr<TableStore> TableStore::acquire(const QString& path, bool exclus
         throw missingFile(path);
     const QString key = info.canonicalFilePath();
     if (auto existing = registry().value(key).lock()) {
-        if (exclusive || existing->exclusive())
+        if (exclusive || existing->exclusive() || existing->m_away)
             throw fileInUse(path);
         existing->checkExternalChange();
         return existing;
@@ -127,6 +122,43 @@ std::shared_ptr<TableStore> TableStore::acquire(const QString& path, bool exclus
     std::shared_ptr<TableStore> store(new TableStore(key, exclusive));
     registry().insert(key, store);
     return store;
+}
+
+std::shared_ptr<TableStore> TableStore::opened(const QString& path) {
+    return registry().value(QFileInfo(path).canonicalFilePath()).lock();
+}
+
+EngineError TableStore::inUse(const QString& path) {
+    return fileInUse(path);
+}
+
+void TableStore::stepAside() {
+    for (Table* cursor : QList<Table*>(m_cursors))
+        if (cursor->state() == DataSetState::Edit || cursor->state() == DataSetState::Insert)
+            cursor->cancel();
+    releaseReaders();
+    commit();
+    closeFile();
+    m_away = true;
+}
+
+void TableStore::comeBack() {
+    m_away = false;
+    try {
+        openFile();
+    } catch (...) {
+        for (Table* cursor : QList<Table*>(m_cursors))
+            cursor->close();
+        return;
+    }
+    changed();
+    for (Table* cursor : QList<Table*>(m_cursors)) {
+        try {
+            cursor->refresh();
+        } catch (...) {
+            cursor->close();
+        }
+    }
 }
 
 TableStore::TableStore(const QString& path, bool exclusive) : m_path(path), m_exclusive(exclusive) {
@@ -149,9 +181,8 @@ void TableStore::openFile() {
     const QByteArray native = QFile::encodeName(m_path);
     m_lockFd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
     if (m_lockFd < 0)
-        throw errno == ENOENT
-            ? missingFile(m_path)
-            : EngineError(ErrIo, QStringLiteral("Cannot open the table file.\nFile: %1").arg(m_path));
+        throw errno == ENOENT ? missingFile(m_path)
+                              : systemFailure(ErrIo, EngineText::OpenFile, errno, m_path);
     // flock is independent of SQLite's own fcntl locks: it marks the file as used while a cursor is open
     if (::flock(m_lockFd, (m_exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         ::close(m_lockFd);
@@ -161,9 +192,9 @@ void TableStore::openFile() {
     const int rc =
         sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = sqliteMessage(m_db);
+        const EngineError failure = sqliteFailure(ErrIo, EngineText::OpenTable, m_db, rc, m_path);
         closeFile();
-        throw EngineError(ErrIo, QStringLiteral("Cannot open the table: %1\nFile: %2").arg(msg, m_path));
+        throw failure;
     }
     sqlite3_busy_timeout(m_db, 5000);
     try {
@@ -199,24 +230,26 @@ void TableStore::closeFile() {
     m_lockFd = -1;
 }
 
-void TableStore::check(int rc, const QString& what) const {
+void TableStore::check(int rc, EngineText what) const {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw EngineError(ErrIo, QStringLiteral("%1: %2\nFile: %3").arg(what, sqliteMessage(m_db), m_path));
+        throw sqliteFailure(ErrIo, what, m_db, rc, m_path);
 }
 
 void TableStore::exec(const QString& sql) {
-    check(sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr),
-          QStringLiteral("Table error"));
+    check(sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), EngineText::TableWork);
 }
 
-void TableStore::write(sqlite3_stmt* st, const QString& what) {
+void TableStore::write(sqlite3_stmt* st, EngineText what) {
     const int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(st);
+        return;
+    }
     // the message before the reset, which may clear it
-    const QString message = rc == SQLITE_DONE ? QString() : sqliteMessage(m_db);
+    const EngineError failure =
+        sqliteFailure(rc == SQLITE_BUSY ? ErrFileLocked : ErrIo, what, m_db, rc, m_path);
     sqlite3_reset(st);
-    if (rc != SQLITE_DONE)
-        throw EngineError(rc == SQLITE_BUSY ? ErrFileLocked : ErrIo,
-                          QStringLiteral("%1: %2\nFile: %3").arg(what, message, m_path));
+    throw failure;
 }
 
 sqlite3_stmt* TableStore::statement(const QString& sql) {
@@ -227,7 +260,7 @@ sqlite3_stmt* TableStore::statement(const QString& sql) {
     }
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v3(m_db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr),
-          QStringLiteral("Table error"));
+          EngineText::TableWork);
     m_statements.insert(sql, st);
     return st;
 }
@@ -253,12 +286,11 @@ void TableStore::loadSchema() {
             m_autoInc = static_cast<int>(m_fields.size());
         m_fields.append(f);
     }
-    check(rc, QStringLiteral("Reading the table layout"));
+    check(rc, EngineText::ReadLayout);
     st = statement(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT IN "
                                   "('tz_fields','tz_primary','sqlite_sequence') LIMIT 1"));
     if (sqlite3_step(st) != SQLITE_ROW || m_fields.isEmpty())
-        throw EngineError(ErrNoSuchTable,
-                          QStringLiteral("The file is not a table of this engine.\nFile: %1").arg(m_path));
+        throw EngineError(ErrNoSuchTable, engineText(EngineText::NotATable).arg(enginePath(m_path)));
     m_table = quote(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
     sqlite3_reset(st);
     QStringList cols;
@@ -345,7 +377,7 @@ void TableStore::endRead() {
         return;
     m_reading = false;
     // a read transaction has nothing to save; open readers keep their rows until they are reset
-    check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), QStringLiteral("Reading the table"));
+    check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), EngineText::ReadTable);
 }
 
 void TableStore::beginWrite() {
@@ -367,7 +399,7 @@ void TableStore::commit() {
         // still inside the transaction when the commit is only delayed by a reader; try again later
         if (sqlite3_get_autocommit(m_db))
             m_inTransaction = false;
-        check(rc, QStringLiteral("Saving the table"));
+        check(rc, EngineText::SaveTable);
     }
     m_inTransaction = false;
     m_stamp = currentStamp();
@@ -383,8 +415,7 @@ void TableStore::commitAll() {
 
 sqlite3_stmt* TableStore::openReader(const QString& sql) {
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr),
-          QStringLiteral("Table error"));
+    check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr), EngineText::TableWork);
     m_readers.append(st);
     beginRead();
     scheduleIdleWork();
@@ -484,22 +515,23 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
     const QFileInfo info(path);
     if (!info.dir().exists())
         throw EngineError(ErrNoSuchFolder,
-                          QStringLiteral("Folder does not exist.\nFolder: %1").arg(info.path()));
+                          engineText(EngineText::NoSuchFolder).arg(enginePlace(info.path())));
     if (fields.isEmpty())
-        throw EngineError(ErrIo, QStringLiteral("A table needs at least one field.\nFile: %1").arg(path));
+        throw EngineError(ErrIo, engineText(EngineText::NoFields).arg(enginePath(path)));
     const QString tmp = path + QStringLiteral(".creating");
     QFile::remove(tmp);
     sqlite3* db = nullptr;
     const QByteArray native = QFile::encodeName(tmp);
-    auto fail = [&](const QString& what) {
-        const QString msg = sqliteMessage(db);
+    auto fail = [&](int rc) {
+        const EngineError failure = sqliteFailure(ErrIo, EngineText::CreateTable, db, rc, path);
         sqlite3_close(db);
         QFile::remove(tmp);
-        return EngineError(ErrIo, QStringLiteral("%1: %2\nFile: %3").arg(what, msg, path));
+        return failure;
     };
-    if (sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        throw fail(QStringLiteral("Cannot create the table"));
+    if (const int rc =
+            sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK)
+        throw fail(rc);
     QStringList primary;
     for (const IndexDef& ix : indexes)
         if (ix.primary)
@@ -558,19 +590,19 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
                    .arg(quote(ix.name), quote(info.completeBaseName()), q.join(QLatin1Char(',')));
     }
     sql += QStringLiteral("COMMIT;");
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw fail(QStringLiteral("Cannot create the table"));
+    if (const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        throw fail(rc);
     sqlite3_close(db);
     // the new file replaces an old one only once it is complete, and never one another program holds
     const int old = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     const bool held = old >= 0 && ::flock(old, LOCK_EX | LOCK_NB) != 0;
     const bool replaced = !held && ::rename(native.constData(), QFile::encodeName(path).constData()) == 0;
+    const int renameError = errno;
     if (old >= 0)
         ::close(old);
     if (!replaced) {
         QFile::remove(tmp);
-        throw held ? fileInUse(path)
-                   : EngineError(ErrIo, QStringLiteral("Cannot create the table.\nFile: %1").arg(path));
+        throw held ? fileInUse(path) : systemFailure(ErrIo, EngineText::CreateTable, renameError, path);
     }
 }
 

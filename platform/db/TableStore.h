@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/EngineTexts.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/Value.h"
 
@@ -12,6 +13,9 @@
 
 namespace tz::db {
 
+class EngineError;
+class Table;
+
 // One open table file shared by every cursor on it in this process. Posts go into a transaction
 // that the flush, the closing of a cursor or the return to the event loop commits.
 class TableStore {
@@ -20,6 +24,9 @@ public:
     static void create(const QString& path, const FieldDefs& fields, const IndexDefs& indexes);
     static void pack(const QString& path);
     static void commitAll();
+    // The store of this process on a file, if any.
+    static std::shared_ptr<TableStore> opened(const QString& path);
+    static EngineError inUse(const QString& path);
 
     ~TableStore();
     TableStore(const TableStore&) = delete;
@@ -43,7 +50,7 @@ public:
     statement(const QString& sql);           // cached, reset before it is handed out; bind every parameter
     sqlite3_stmt* query(const QString& sql); // the same for a read, inside the read transaction
     void exec(const QString& sql);
-    void write(sqlite3_stmt* st, const QString& what); // runs a bound change; a failure names the file
+    void write(sqlite3_stmt* st, EngineText what); // runs a bound change; a failure names the file
     void beginWrite();
     void commit(); // ends the read transaction too
     bool inTransaction() const { return m_inTransaction; }
@@ -68,6 +75,16 @@ public:
     quint64 connectionEpoch() const { return m_connectionEpoch; } // changes when the file is reopened
     void checkExternalChange();
 
+    // Cursors on this store, so that it can take them along when it steps aside.
+    void attachCursor(Table* cursor) { m_cursors.append(cursor); }
+    void detachCursor(Table* cursor) { m_cursors.removeOne(cursor); }
+    // Lets go of the file for someone who replaces it (see ExclusiveFile): a pending edit or insert of
+    // each cursor is cancelled, readers end, posted work is committed, the connection and the engine's
+    // lock are closed. comeBack() opens the file again and makes every cursor read it afresh; a cursor
+    // that cannot read it any more is closed.
+    void stepAside();
+    void comeBack();
+
     static void bind(sqlite3_stmt* st, int index, const Value& v, FieldType type);
     static Value column(sqlite3_stmt* st, int col, FieldType type);
     static QString quote(const QString& name);
@@ -77,7 +94,7 @@ private:
     void openFile();
     void closeFile();
     void loadSchema();
-    void check(int rc, const QString& what) const;
+    void check(int rc, EngineText what) const;
 
     QString m_path;
     bool m_exclusive;
@@ -103,6 +120,8 @@ private:
     bool m_inTransaction = false;
     bool m_reading = false;
     quint64 m_generation = 1;
+    QList<Table*> m_cursors;
+    bool m_away = false;
 };
 
 } // namespace tz::db

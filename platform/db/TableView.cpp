@@ -1,5 +1,6 @@
 #include "platform/db/TableView.h"
 
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 
 namespace tz::db {
@@ -82,8 +83,7 @@ void TableView::step(TableStore& store, const QString& sql, const std::function<
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
-        throw EngineError(ErrIo, QStringLiteral("Reading the table: %1\nFile: %2")
-                                     .arg(QString::fromUtf8(sqlite3_errmsg(store.db())), store.path()));
+        throw sqliteFailure(ErrIo, EngineText::ReadTable, store.db(), rc, store.path());
 }
 
 void TableView::decode(TableStore& store, sqlite3_stmt* st, int firstColumn, std::vector<Value>& out) {

@@ -1,6 +1,7 @@
 #include "platform/forms/DataGrid.h"
 
 #include "platform/db/Table.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/GridCellDelegate.h"
 #include "platform/forms/Messages.h"
 
@@ -135,7 +136,7 @@ void DataGrid::deleteCurrentRow() {
     tz::db::Table* table = model_->table();
     if (isReadOnly() || !table || table->isEmpty())
         return;
-    if (confirmDelete_ && !confirmPlatform(deleteRecordQuestion))
+    if (confirmDelete_ && !confirmPlatform(formText(FormText::DeleteRecordQuestion)))
         return;
     table->remove();
 }

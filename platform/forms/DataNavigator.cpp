@@ -1,6 +1,7 @@
 #include "platform/forms/DataNavigator.h"
 
 #include "platform/db/Table.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/Messages.h"
 
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ void DataNavigator::press(NavigateButton which) {
         table->insert();
         break;
     case NavigateButton::Delete:
-        if (confirmPlatform(deleteRecordQuestion))
+        if (confirmPlatform(formText(FormText::DeleteRecordQuestion)))
             table->remove();
         break;
     case NavigateButton::Edit:

@@ -1,6 +1,7 @@
 #include "platform/forms/FieldLink.h"
 
 #include "platform/db/Table.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/Guard.h"
 #include "platform/os/DateFormat.h"
 #include "platform/os/Errors.h"
@@ -105,7 +106,7 @@ void storeText(tz::db::Field& field, const QString& text) {
         bool ok = false;
         const int number = text.trimmed().toInt(&ok);
         if (!ok)
-            throw tz::os::ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            throw tz::os::ConvertError(formText(FormText::NotAnInteger).arg(text));
         field.setAsInteger(number);
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/KeptPlaces.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/PendingInput.h"
@@ -19,7 +20,7 @@ Form::Form(QWidget* parent) : QDialog(parent) {
 
 ModalResult Form::showModal() {
     if (isVisible())
-        throw FormError(visibleWindowModalError.toStdString());
+        throw FormError(formText(FormText::VisibleWindowModal).toStdString());
     modalResult_ = ModalResult::None;
     if (centred_)
         centre();

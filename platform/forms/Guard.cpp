@@ -1,5 +1,7 @@
 #include "platform/forms/Guard.h"
 
+#include "platform/forms/ErrorText.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/Messages.h"
 
 #include <QString>
@@ -39,9 +41,9 @@ bool guarded(const std::function<void()>& action) {
         action();
         return true;
     } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
+        message = errorText(e);
     } catch (...) {
-        message = QStringLiteral("Nieznany błąd");
+        message = formText(FormText::UnknownError);
     }
     showErrorDialog(message);
     return false;

@@ -1,5 +1,6 @@
 #include "platform/forms/Messages.h"
 
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/Guard.h"
 
 #include <QAbstractButton>
@@ -72,7 +73,7 @@ void showCaptioned(const QString& text, const QString& caption) {
 }
 
 bool confirmPlatform(const QString& text) {
-    return ask({BoxKind::Confirmation, QStringLiteral("Potwierdzenie"), text}) == Answer::Yes;
+    return ask({BoxKind::Confirmation, formText(FormText::ConfirmationCaption), text}) == Answer::Yes;
 }
 
 void showErrorDialog(const QString& text) {

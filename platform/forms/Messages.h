@@ -35,9 +35,4 @@ void showCaptioned(const QString& text, const QString& caption);
 bool confirmPlatform(const QString& text);
 void showErrorDialog(const QString& text);
 
-// Texts of the platform's own boxes.
-inline const QString deleteRecordQuestion = QStringLiteral("Usunąć rekord?");
-inline const QString visibleWindowModalError =
-    QStringLiteral("Nie można pokazać modalnie okna, które jest już widoczne");
-
 } // namespace tz::forms

@@ -3,6 +3,7 @@
 #include "platform/os/Clock.h"
 #include "platform/os/DayNumber.h"
 #include "platform/os/Errors.h"
+#include "platform/os/OsTexts.h"
 #include "platform/os/RegionalLocale.h"
 
 #include <QStringList>
@@ -137,9 +138,7 @@ QDate readShortDate(const QString& text) {
         part = part.trimmed();
     const bool withYear = parts.size() == 3;
     const QString order = withYear ? layout.order : QString(layout.order).remove(QLatin1Char('y'));
-    const auto invalid = [&text] {
-        return ConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
-    };
+    const auto invalid = [&text] { return ConvertError(osText(OsText::NotADate).arg(text)); };
     if ((parts.size() != 2 && parts.size() != 3) || order.size() != parts.size())
         throw invalid();
     int day = 0, month = 0, year = today().year();

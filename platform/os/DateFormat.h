@@ -19,7 +19,7 @@ QString formatShortDate(const QDate& date);
 // Reads a date typed in the short date format: day, month and year as numbers in the format's
 // order, parted by its separator, blanks allowed around the whole. Without the year, the year of
 // today() is taken; a year of one or two digits falls in the hundred years from 50 years before
-// today's year. ConvertError ("'text' is not a valid date") when the text forms no date.
+// today's year. ConvertError ("'text' nie jest poprawną datą") when the text forms no date.
 QDate readShortDate(const QString& text);
 
 } // namespace tz::os

@@ -1,6 +1,7 @@
 #include "platform/os/DayNumber.h"
 
 #include "platform/os/Errors.h"
+#include "platform/os/OsTexts.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ const QDate lastDate(9999, 12, 31);
 
 double toDayNumber(const QDate& date) {
     if (!date.isValid())
-        throw ConvertError(QStringLiteral("Invalid date"));
+        throw ConvertError(osText(OsText::InvalidDate));
     return static_cast<double>(dayZero.daysTo(date));
 }
 
@@ -30,7 +31,7 @@ QDate dateFromDayNumber(double dayNumber) {
 QDate encodeDate(int year, int month, int day) {
     const QDate date(year, month, day);
     if (year < 1 || year > 9999 || !date.isValid())
-        throw ConvertError(QStringLiteral("Invalid argument to date encode"));
+        throw ConvertError(osText(OsText::InvalidDateParts));
     return date;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/os/Errors.h"
 
+#include "platform/os/OsTexts.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -7,7 +9,7 @@ namespace tz::os {
 
 namespace {
 
-QString ioMessage(int code, const QString& path) {
+QString ioDetail(int code, const QString& path) {
     return QStringLiteral("I/O error %1: %2: %3")
         .arg(code)
         .arg(path, QString::fromLocal8Bit(std::strerror(code)));
@@ -15,10 +17,17 @@ QString ioMessage(int code, const QString& path) {
 
 } // namespace
 
-IoError::IoError(int code, const QString& path) : Error(ioMessage(code, path)), code_(code) {}
+IoError::IoError(int code, const QString& path) : IoError(code, path, shownPath(path)) {}
+
+IoError::IoError(int code, const QString& path, const QString& shown)
+    : Error(osText(OsText::IoError).arg(systemReason(code), shown), ioDetail(code, path)), code_(code) {}
 
 IoErrorKind IoError::kind() const {
-    switch (code_) {
+    return ioErrorKind(code_);
+}
+
+IoErrorKind ioErrorKind(int code) {
+    switch (code) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -44,7 +53,7 @@ IoErrorKind IoError::kind() const {
 }
 
 DriveNotReadyError::DriveNotReadyError(QChar letter)
-    : IoError(ENOMEDIUM, QString(letter) + QLatin1Char(':')) {}
+    : IoError(ENOMEDIUM, QString(letter) + QLatin1Char(':'), QString(letter) + QLatin1Char(':')) {}
 
 void throwIoError(const QString& path) {
     throw IoError(errno, path);

@@ -5,22 +5,33 @@
 
 namespace tz::os {
 
-// Base of every error the OS layer raises; what() holds the message in UTF-8.
+// Base of every error the OS layer raises; what() holds the message the user reads, in UTF-8, and
+// detail() the system's own English words for support (empty when there are none).
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit Error(const QString& message, const QString& detail = QString())
+        : std::runtime_error(message.toStdString()), detail_(detail) {}
     QString message() const { return QString::fromUtf8(what()); }
+    QString detail() const { return detail_; }
+
+private:
+    QString detail_;
 };
 
 enum class IoErrorKind { DiskFull, NotFound, InUse, NoRights, NotReady, Other };
 
+IoErrorKind ioErrorKind(int code);
+
 // A failed file-system operation. code() is the system's errno; the message names the
-// operation's path and carries the system's own reason.
+// operation's path as the program names it and carries the system's reason.
 class IoError : public Error {
 public:
     IoError(int code, const QString& path);
     int code() const { return code_; }
     IoErrorKind kind() const;
+
+protected:
+    IoError(int code, const QString& path, const QString& shownPath);
 
 private:
     int code_;

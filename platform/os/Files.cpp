@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -47,6 +48,20 @@ bool deleteFile(const QString& dosPath) {
     }
 }
 
+bool deleteUnheldFile(const QString& dosPath) {
+    try {
+        const QByteArray name = hostName(dosPath);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return false;
+        const bool deleted = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(name.constData()) == 0;
+        ::close(fd);
+        return deleted;
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
 void replaceFile(const QString& sourceDosPath, const QString& targetDosPath) {
     const QByteArray source = hostName(sourceDosPath);
     const QByteArray target = hostName(targetDosPath);
@@ -65,6 +80,14 @@ File File::openRead(const QString& dosPath) {
 
 File File::create(const QString& dosPath) {
     return File(openOrThrow(dosPath, O_WRONLY | O_CREAT | O_TRUNC), dosPath);
+}
+
+File File::createHeld(const QString& dosPath) {
+    File file(openOrThrow(dosPath, O_WRONLY | O_CREAT), dosPath);
+    // emptied only once it is ours: another writer's file stays whole
+    if (::flock(file.fd_, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(file.fd_, 0) != 0)
+        throwIoError(dosPath);
+    return file;
 }
 
 File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}

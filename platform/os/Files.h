@@ -11,6 +11,10 @@ bool createFolder(const QString& dosPath);
 // for its owner, the host's form of the read-only attribute) or the system refuses.
 bool deleteFile(const QString& dosPath);
 
+// Deletes a file only when no process holds it (File::createHeld); false when one does or the
+// deletion fails.
+bool deleteUnheldFile(const QString& dosPath);
+
 // Puts a file in place of another in one step: the target keeps either its old bytes or the new
 // ones, never a mix. Both paths must lie on one file system (one folder is the usual case).
 // IoError when the system refuses.
@@ -22,6 +26,9 @@ public:
     static File openRead(const QString& dosPath);
     // Creates the file or empties an existing one, for writing.
     static File create(const QString& dosPath);
+    // The same, holding the engine's exclusive lock on the file for as long as it is open, so that
+    // nobody takes a file being written for one left behind.
+    static File createHeld(const QString& dosPath);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;

@@ -1,6 +1,7 @@
 #include "platform/os/NumberFormat.h"
 
 #include "platform/os/Errors.h"
+#include "platform/os/OsTexts.h"
 #include "platform/os/RegionalLocale.h"
 
 #include <algorithm>
@@ -115,9 +116,7 @@ QString formatNumber(double value, int precision, int digits) {
 
 double readNumber(const QString& text) {
     const QString point = regionalLocale().decimalPoint();
-    const auto invalid = [&text] {
-        return ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    };
+    const auto invalid = [&text] { return ConvertError(osText(OsText::NotANumber).arg(text)); };
     QString plain; // the number in the C locale's notation
     qsizetype i = 0;
     const auto skipBlanks = [&] {
@@ -156,6 +155,12 @@ double readNumber(const QString& text) {
     const double value = QLocale::c().toDouble(plain, &ok);
     if (i != text.size() || !ok || !std::isfinite(value))
         throw invalid();
+    return value;
+}
+
+double finiteResult(double value) {
+    if (!std::isfinite(value))
+        throw ConvertError(osText(OsText::NotFinite));
     return value;
 }
 

@@ -19,7 +19,11 @@ QString formatNumber(double value, int precision, int digits);
 // Reads a number typed with the regional settings: optional blanks, an optional sign, digits
 // with at most one regional decimal separator, an optional exponent ("E", optional sign,
 // digits), optional blanks. Thousands separators are not allowed. Raises ConvertError
-// ("'text' is not a valid floating point value") for any other text, the empty one included.
+// ("'text' nie jest poprawną liczbą") for any other text, the empty one included.
 double readNumber(const QString& text);
+
+// The result of a computation when it is a finite number; an overflow or an undefined result
+// raises ConvertError, as a badly typed number does, so that it is never shown or stored.
+double finiteResult(double value);
 
 } // namespace tz::os

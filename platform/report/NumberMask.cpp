@@ -1,5 +1,7 @@
 #include "platform/report/NumberMask.h"
 
+#include "platform/report/ReportTexts.h"
+
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -9,7 +11,7 @@ NumberMask::NumberMask(const QString& mask) : text_(mask) {
     static const QRegularExpression form("^0(\\.(0+))?$");
     const auto match = form.match(mask);
     if (!match.hasMatch())
-        throw std::invalid_argument("unsupported display mask " + mask.toStdString());
+        throw std::invalid_argument(reportText(ReportText::BadMask).arg(mask).toStdString());
     decimals_ = int(match.capturedLength(2));
 }
 

@@ -27,16 +27,25 @@ PageBuilder::PageBuilder(const PageSetup& setup, PreparedReport& output) : setup
 }
 
 bool PageBuilder::fits(double height) const {
-    return !output_.pages.empty() && y_ + height <= setup_.paper.height() - setup_.bottomMargin + 1e-9;
+    return started_ && y_ + height <= setup_.paper.height() - setup_.bottomMargin + 1e-9;
 }
 
 void PageBuilder::newPage() {
-    output_.pages.emplace_back();
+    finish();
+    started_ = true;
     y_ = setup_.topMargin;
 }
 
+void PageBuilder::finish() {
+    if (!started_)
+        return;
+    output_.pages.push_back(page_);
+    page_.ops.clear();
+    started_ = false;
+}
+
 void PageBuilder::place(const Band& band, const ItemContext& context) {
-    PreparedPage& page = output_.pages.back();
+    PreparedPage& page = page_;
     for (const auto& item : band.items())
         if (item->isEnabled())
             placeItem(*item, band, context, page);

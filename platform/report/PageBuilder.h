@@ -15,7 +15,9 @@ public:
     bool fits(double height) const;
     // Starts a page; the caller prints its page header.
     void newPage();
-    int pageNumber() const { return int(output_.pages.size()); }
+    int pageNumber() const { return output_.pages.size() + (started_ ? 1 : 0); }
+    // Hands the page being built to the output.
+    void finish();
     void place(const Band& band, const ItemContext& context);
 
 private:
@@ -23,6 +25,8 @@ private:
 
     const PageSetup& setup_;
     PreparedReport& output_;
+    PreparedPage page_;
+    bool started_ = false;
     double y_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/report/PreparedReport.h"
 
+#include "platform/os/OsTexts.h"
+#include "platform/report/ReportTexts.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -35,8 +38,8 @@ QDataStream& operator>>(QDataStream& in, PageOp& op) {
     return in;
 }
 
-std::runtime_error fileError(const QString& what, const QString& path) {
-    return std::runtime_error((what + ": " + path).toStdString());
+std::runtime_error fileError(ReportText what, const QString& path) {
+    return std::runtime_error(reportText(what).arg(tz::os::shownPath(path)).toStdString());
 }
 
 } // namespace
@@ -44,7 +47,7 @@ std::runtime_error fileError(const QString& what, const QString& path) {
 void PreparedReport::save(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw fileError("cannot write the report file", path);
+        throw fileError(ReportText::CannotWrite, path);
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_4);
     out << magic << version << paperSize << quint32(pages.size());
@@ -54,13 +57,13 @@ void PreparedReport::save(const QString& path) const {
             out << op;
     }
     if (out.status() != QDataStream::Ok || !file.commit())
-        throw fileError("cannot write the report file", path);
+        throw fileError(ReportText::CannotWrite, path);
 }
 
 PreparedReport PreparedReport::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw fileError("cannot read the report file", path);
+        throw fileError(ReportText::CannotRead, path);
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 fileMagic = 0;
@@ -69,7 +72,7 @@ PreparedReport PreparedReport::load(const QString& path) {
     quint32 pageCount = 0;
     in >> fileMagic >> fileVersion >> report.paperSize >> pageCount;
     if (fileMagic != magic || fileVersion != version)
-        throw fileError("not a prepared report", path);
+        throw fileError(ReportText::NotAReport, path);
     for (quint32 p = 0; p < pageCount && in.status() == QDataStream::Ok; ++p) {
         quint32 opCount = 0;
         in >> opCount;
@@ -82,7 +85,7 @@ PreparedReport PreparedReport::load(const QString& path) {
         report.pages.push_back(std::move(page));
     }
     if (in.status() != QDataStream::Ok)
-        throw fileError("damaged report file", path);
+        throw fileError(ReportText::Damaged, path);
     return report;
 }
 

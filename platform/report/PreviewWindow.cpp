@@ -1,14 +1,16 @@
 #include "platform/report/PreviewWindow.h"
 
 #include "platform/forms/EmptyCaption.h"
+#include "platform/forms/ErrorText.h"
+#include "platform/forms/Messages.h"
 #include "platform/report/PageRenderer.h"
+#include "platform/report/ReportTexts.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,11 +20,6 @@
 #include <QToolButton>
 
 namespace tz::report {
-namespace {
-
-const QString fileFilter = QStringLiteral("Raport (*.tzr)");
-
-} // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString());
@@ -93,9 +90,10 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     progress_->setRange(0, 0);
     progress_->setMaximumWidth(150);
     progress_->hide();
-    counter_ = new QLabel("Working...");
+    counter_ = new QLabel(reportText(ReportText::Working));
     counter_->setObjectName("pageCounter");
-    counter_->setMinimumWidth(counter_->fontMetrics().horizontalAdvance("Page 99999 of 99999") + 8);
+    counter_->setMinimumWidth(
+        counter_->fontMetrics().horizontalAdvance(reportText(ReportText::WidestCounter)) + 8);
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
     status->addWidget(progress_);
@@ -132,7 +130,7 @@ void PreviewWindow::showWorking(int rowsDone, int rowsTotal) {
     progress_->setRange(0, std::max(0, rowsTotal));
     progress_->setValue(rowsDone);
     progress_->show();
-    counter_->setText("Working...");
+    counter_->setText(reportText(ReportText::Working));
     // Pages are built outside the event loop; paint the status line directly.
     progress_->repaint();
     counter_->repaint();
@@ -149,8 +147,9 @@ void PreviewWindow::setReport(PreparedReport report) {
 void PreviewWindow::showPage(int index) {
     const int shown = page_;
     page_ = std::clamp(index, 0, std::max(0, report_.pageCount() - 1));
-    counter_->setText(
-        QString("Page %1 of %2").arg(report_.pageCount() ? page_ + 1 : 0).arg(report_.pageCount()));
+    counter_->setText(reportText(ReportText::PageOfPages)
+                          .arg(report_.pageCount() ? page_ + 1 : 0)
+                          .arg(report_.pageCount()));
     render();
     if (page_ != shown)
         scroll_->verticalScrollBar()->setValue(0);
@@ -200,7 +199,8 @@ void PreviewWindow::loadFrom(const QString& path) {
 }
 
 void PreviewWindow::save() {
-    QString path = QFileDialog::getSaveFileName(this, "Zapisz", {}, fileFilter, nullptr,
+    QString path = QFileDialog::getSaveFileName(this, reportText(ReportText::SaveCaption), {},
+                                                reportText(ReportText::FileFilter), nullptr,
                                                 QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
@@ -208,20 +208,21 @@ void PreviewWindow::save() {
         path += ".tzr";
     try {
         saveTo(path);
-    } catch (const std::exception&) {
-        QMessageBox::critical(this, QString(), QString("Nie można zapisać raportu %1").arg(path));
+    } catch (const std::exception& e) {
+        tz::forms::showErrorBox(tz::forms::errorText(e));
     }
 }
 
 void PreviewWindow::load() {
-    const QString path = QFileDialog::getOpenFileName(this, "Pobierz", {}, fileFilter, nullptr,
+    const QString path = QFileDialog::getOpenFileName(this, reportText(ReportText::LoadCaption), {},
+                                                      reportText(ReportText::FileFilter), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     try {
         loadFrom(path);
-    } catch (const std::exception&) {
-        QMessageBox::critical(this, QString(), QString("Nie można odczytać raportu %1").arg(path));
+    } catch (const std::exception& e) {
+        tz::forms::showErrorBox(tz::forms::errorText(e));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/report/PageBuilder.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/ReportTexts.h"
 #include "platform/report/TableRows.h"
 
 namespace tz::report {
@@ -45,7 +46,7 @@ Band& Report::band(const QString& name) const {
     for (Band* band : bands())
         if (band->name() == name)
             return *band;
-    throw std::out_of_range("no report band " + name.toStdString());
+    throw std::out_of_range(reportText(ReportText::NoSuchBand).arg(name).toStdString());
 }
 
 Item* Report::findItem(const QString& name) const {
@@ -57,7 +58,7 @@ Item* Report::findItem(const QString& name) const {
 
 PreparedReport Report::prepare(const std::function<void(int)>& progress) {
     if (!rows_)
-        throw std::logic_error("the report is bound to no rows");
+        throw std::logic_error(reportText(ReportText::NoRows).toStdString());
     const std::vector<Band*> present = bands();
     for (Band* band : present)
         for (const auto& item : band->items())
@@ -77,6 +78,11 @@ PreparedReport Report::prepare(const std::function<void(int)>& progress) {
             builder.place(*pageHeader_, context);
     };
 
+    struct Walk {
+        RowSource& rows;
+        explicit Walk(RowSource& r) : rows(r) { rows.beginWalk(); }
+        ~Walk() { rows.endWalk(); }
+    } walk(*rows_);
     rows_->first();
     while (!rows_->eof()) {
         ++context.detailNumber;
@@ -95,6 +101,7 @@ PreparedReport Report::prepare(const std::function<void(int)>& progress) {
         startBand(*summary_);
         builder.place(*summary_, context);
     }
+    builder.finish();
     return prepared;
 }
 

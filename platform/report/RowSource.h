@@ -13,6 +13,9 @@ public:
     virtual void first() = 0;
     virtual void next() = 0;
     virtual bool eof() const = 0;
+    // Around a report's walk: what shows the rows need not follow every step.
+    virtual void beginWalk() {}
+    virtual void endWalk() {}
     // How many rows a walk will meet, or -1 when that is not known beforehand.
     virtual int rowCount() const { return -1; }
 

@@ -22,6 +22,15 @@ bool TableRows::eof() const {
     return table_.eof();
 }
 
+// The grids on the table would otherwise scroll through every row of the report.
+void TableRows::beginWalk() {
+    table_.disableControls();
+}
+
+void TableRows::endWalk() {
+    table_.enableControls();
+}
+
 int TableRows::rowCount() const {
     return table_.recordCount();
 }

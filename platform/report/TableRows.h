@@ -16,6 +16,8 @@ public:
     void first() override;
     void next() override;
     bool eof() const override;
+    void beginWalk() override;
+    void endWalk() override;
     int rowCount() const override;
     QVariant value(const QString& field) const override;
     QString displayText(const QString& field) const override;

@@ -5,6 +5,7 @@
 #include "app/shell/StartProgramu.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Drives.h"
+#include "tests/app/e2e/DataFileReader.h"
 
 #include <QDir>
 #include <cerrno>
@@ -71,6 +72,26 @@ QStringList ArchiveFixture::differences(const QMap<QString, QByteArray>& left,
         if (!left.contains(it.key()))
             names << it.key();
     return names;
+}
+
+QStringList ArchiveFixture::restoredDifferences(const QString& liveFolder, const QString& archiveFolder) {
+    const auto live = filesOf(liveFolder);
+    const auto archived = withoutWorkingFiles(filesOf(archiveFolder));
+    QStringList names;
+    for (const QString& name : differences(live, archived)) {
+        const bool tables = live.value(name).startsWith("SQLite format 3") &&
+                            archived.value(name).startsWith("SQLite format 3");
+        if (!tables || readStoredRows(QDir(liveFolder).filePath(name)) !=
+                           readStoredRows(QDir(archiveFolder).filePath(name)))
+            names << name;
+    }
+    return names;
+}
+
+QMap<QString, QByteArray> ArchiveFixture::withoutWorkingFiles(QMap<QString, QByteArray> files) {
+    for (auto it = files.begin(); it != files.end();)
+        it = it.key().endsWith("-journal") || it.key().endsWith(".$$$") ? files.erase(it) : std::next(it);
+    return files;
 }
 
 void ArchiveFixture::unmap(QChar letter) {

@@ -24,6 +24,11 @@ protected:
     // Names of the files that one of two folders' contents lacks or holds with other bytes.
     static QStringList differences(const QMap<QString, QByteArray>& left,
                                    const QMap<QString, QByteArray>& right);
+    // The same for a restored data folder against its archive: tables are written into the live
+    // files in place, so a table file counts as differing when its rows differ.
+    static QStringList restoredDifferences(const QString& liveFolder, const QString& archiveFolder);
+    // Without the journals and temporary files, which no copy takes along.
+    static QMap<QString, QByteArray> withoutWorkingFiles(QMap<QString, QByteArray> files);
     void unmap(QChar letter);
     // Chooses the copy window's archive drive and presses its copy button.
     static void copyTo(QChar drive);

@@ -53,7 +53,9 @@ TEST_F(KopiowanieDanychTest, CopyToAHardDiskTakesEveryFileAndRecordsTheSize) {
         ModulDanych1->TableDostawcy->open();
         ModulDanych1->TableWlasciciel->open();
         messages.clear();
-        const auto data = filesOf(dataPath());
+        if (ModulDanych1->TableParametry->active())
+            ModulDanych1->TableParametry->flush(); // the row the first copy wrote, as the copy sees it
+        const auto data = withoutWorkingFiles(filesOf(dataPath()));
         copyTo(drive);
         EXPECT_EQ(messages.texts(), QStringList{"KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"});
         const QString folder = drive == u'c' ? dataPath("../Archiwum/") + kDay : host("d/Archiwum/") + kDay;
@@ -80,7 +82,7 @@ TEST_F(KopiowanieDanychTest, SecondCopyOfTheDayReplacesTheFirstWithoutAskingAbou
     EXPECT_EQ(messages.texts(), QStringList{"KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"});
     const auto archived = filesOf(host("d/Archiwum/") + kDay);
     EXPECT_EQ(archived.value("notatka.txt"), QString("druga wersja, dłuższa").toUtf8());
-    EXPECT_EQ(differences(archived, filesOf(dataPath())), QStringList());
+    EXPECT_EQ(differences(archived, withoutWorkingFiles(filesOf(dataPath()))), QStringList());
 }
 
 TEST_F(KopiowanieDanychTest, SpaceCheckAsksOnlyWhereItMatters) {

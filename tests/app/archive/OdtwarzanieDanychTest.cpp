@@ -54,14 +54,13 @@ protected:
 
 TEST_F(OdtwarzanieDanychTest, RestoreFromADatedFolderReplacesTheLiveFiles) {
     copyTo(u'c');
-    const auto archived = filesOf(dataPath("../Archiwum/") + kDay);
     changeTheData();
     ASSERT_EQ(supplierCount(), 1);
     ModulDanych1->TableDostawcy->open();
     ModulDanych1->TableParametry->open();
     restoreFrom(u'c', QStringLiteral("c:\\Talz\\Archiwum\\") + kDay);
     EXPECT_EQ(messages.texts(), QStringList{"ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM "});
-    EXPECT_EQ(differences(filesOf(dataPath()), archived), QStringList())
+    EXPECT_EQ(restoredDifferences(dataPath(), dataPath("../Archiwum/") + kDay), QStringList())
         << "no temporary file is left beside them";
     EXPECT_FALSE(ModulDanych1->TableDostawcy->active());
     EXPECT_FALSE(ModulDanych1->TableParametry->active()) << "read and closed before anything is replaced";
@@ -103,11 +102,10 @@ TEST_F(OdtwarzanieDanychTest, OnlyAnArchiveFolderIsRestoredFrom) {
 
 TEST_F(OdtwarzanieDanychTest, RestoreFromOneDiskette) {
     copyTo(u'a');
-    const auto archived = filesOf(host("a/Archiwum"));
     changeTheData();
     restoreFrom(u'a');
     EXPECT_EQ(messages.texts(), QStringList{"ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM "});
-    EXPECT_EQ(differences(filesOf(dataPath()), archived), QStringList());
+    EXPECT_EQ(restoredDifferences(dataPath(), host("a/Archiwum")), QStringList());
     EXPECT_EQ(supplierCount(), 0);
     expectIdle();
 }

@@ -140,7 +140,7 @@ TEST_F(PackTest, ARunWhosePackIsRefusedKeepsItsDeletionsAndStopsBeforeTheResult)
         EXPECT_TRUE(w.Anuluj->isVisible());
         EXPECT_EQ(w.EditIloscRekordow->text(), "20");
     });
-    EXPECT_TRUE(errorShown("in use")) << messages.texts().join("\n").toStdString();
+    EXPECT_TRUE(errorShown("używany")) << messages.texts().join("\n").toStdString();
     ASSERT_TRUE(purchases().active()) << "reopened shared beside the other program";
     EXPECT_FALSE(purchases().exclusive());
     const QStringList names = purchaseNames(purchases());
@@ -169,7 +169,7 @@ TEST_F(PackTest, AFailedRebuildLeavesEveryLineAndTheTableShared) {
     });
     purchases().events().afterClose = nullptr;
     EXPECT_TRUE(intruder.active());
-    EXPECT_TRUE(errorShown("in use")) << messages.texts().join("\n").toStdString();
+    EXPECT_TRUE(errorShown("używany")) << messages.texts().join("\n").toStdString();
     EXPECT_FALSE(purchases().exclusive());
     EXPECT_EQ(purchaseFileContents(), live);
 }

@@ -2,6 +2,7 @@
 #include "platform/db/Table.h"
 #include "platform/os/NumberFormat.h"
 #include "tests/app/purchases/EntryFixture.h"
+#include "tests/app/support/StoredNumbers.h"
 
 #include <QTest>
 #include <sqlite3.h>
@@ -166,6 +167,45 @@ TEST_F(PrzypiszTowarTest, EachRefusalStoresNoLineAndLeavesThePurchasesBrowsing) 
         });
         EXPECT_EQ(messages.texts(), QStringList{c.message});
         EXPECT_EQ(storedLineCount(), 0);
+    }
+}
+
+TEST_F(PrzypiszTowarTest, AnOverflowIsRefusedAsABadlyTypedNumberAndNothingInfiniteIsStored) {
+    const QString overflow = "Wynik obliczenia nie jest skończoną liczbą (przekroczony zakres liczb)";
+    const struct {
+        const char* what;
+        double net;
+        Value grossKept;   // the good's gross price as its save leaves it
+        QStringList shown; // typing the quantity computes the net preview, the click the gross one
+    } cases[] = {
+        {"the values of the line", 1e308, Value(1.22e308), {overflow, overflow}},
+        {"the good's gross price",
+         1.5e308,
+         Value(),
+         {"Wartość pola 'CenaBrutto' nie jest skończoną liczbą (przekroczony zakres liczb).\n"
+          "Tabela: c:\\Talz\\Dane_bar\\TowaryPodstawowe.db"}},
+    };
+    addSupplier("S");
+    addGroup("G");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        addGood({c.what, c.net});
+        inWindow([&] {
+            record("2");
+            EXPECT_EQ(purchases().state(), tz::db::DataSetState::Browse);
+        });
+        EXPECT_EQ(messages.texts(), c.shown) << messages.texts().join('\n').toStdString();
+        for (const auto& m : messages.messages())
+            EXPECT_EQ(m.kind, tz::forms::BoxKind::ErrorDialog);
+        EXPECT_EQ(storedLineCount(), 0);
+        EXPECT_EQ(nonFiniteNumbers(dataPath()), QStringList());
+        Table stored;
+        stored.setDatabaseName(dataPath());
+        stored.setTableName("TowaryPodstawowe.db");
+        stored.open();
+        stored.last();
+        EXPECT_EQ(stored.fieldValue("CenaBrutto"), c.grossKept);
     }
 }
 

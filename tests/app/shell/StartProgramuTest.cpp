@@ -5,6 +5,7 @@
 #include "app/registers/JednostkiMiar_Talerzan.h"
 #include "app/shell/MeniTalz.h"
 #include "platform/db/DbiAlias.h"
+#include "platform/os/Drives.h"
 #include "tests/app/support/ProgramFixture.h"
 
 #include <QDir>
@@ -87,7 +88,7 @@ TEST_F(StartProgramuTest, LooksOnTheCurrentDriveWhateverFolderTheAliasNames) {
 struct FailureCase {
     const char* what;
     void (*breakIt)(const QString& dataFolder);
-    const char* named; // what the message must name
+    const char* reason; // what the box says after its first line; %1 stands for the test's root folder
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -102,13 +103,21 @@ const FailureCase failures[] = {
          tz::db::DbiCfgSave();
          tz::db::DbiExit();
      },
-     "dane_bar"},
+     "Nieznany alias bazy danych: dane_bar"},
     {"data folder missing", [](const QString& folder) { QDir(folder).removeRecursively(); },
-     "Folder: \\talz\\dane_bar"},
+     "Folder nie istnieje.\nFolder: c:\\Talz\\dane_bar (%1/c/Talz/dane_bar)"},
+    {"drive c on a missing folder",
+     [](const QString& folder) {
+         tz::os::DriveMap map;
+         map.set(u'c', QDir::cleanPath(folder + "/../../../brak"));
+         tz::os::setDrives(map);
+     },
+     "Folder nie istnieje.\nFolder: c:\\talz\\dane_bar (%1/brak/talz/dane_bar)"},
     {"parameters table missing", [](const QString& folder) { QFile::remove(folder + "/Parametry.db"); },
-     "Parametry.db"},
+     "Tabela nie istnieje.\nPlik: c:\\Talz\\Dane_bar\\Parametry.db (%1/c/Talz/Dane_bar/Parametry.db)"},
     {"units table missing", [](const QString& folder) { QFile::remove(folder + "/JednostkiMiar.DB"); },
-     "JednostkiMiar.DB"},
+     "Tabela nie istnieje.\nPlik: c:\\Talz\\Dane_bar\\JednostkiMiar.DB "
+     "(%1/c/Talz/Dane_bar/JednostkiMiar.DB)"},
 };
 
 class FailedStartTest : public StartProgramuTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -118,8 +127,8 @@ TEST_P(FailedStartTest, ShowsTheReasonAndLeavesNoWindowBehind) {
     EXPECT_FALSE(StartProgramu());
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::Error);
-    EXPECT_TRUE(messages.messages()[0].text.contains(GetParam().named, Qt::CaseInsensitive))
-        << messages.messages()[0].text.toStdString();
+    EXPECT_EQ(messages.messages()[0].text, "Nie można uruchomić programu Talerzan.\n\n" +
+                                               QString::fromUtf8(GetParam().reason).arg(root.path()));
     EXPECT_EQ(Meni, nullptr);
     EXPECT_EQ(ModulDanych1, nullptr);
     EXPECT_EQ(JednostkiMiarTalerzan, nullptr);

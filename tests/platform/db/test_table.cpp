@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 
 #include <functional>
+#include <limits>
 
 using namespace tz::db;
 
@@ -116,6 +117,32 @@ TEST_F(TableFixture, WritingAFieldOutsideEditRaisesAnErrorNamingTheTable) {
     EXPECT_THROW(t->post(), EngineError);
     t->close();
     EXPECT_THROW((void)t->fieldByName("Symbol").value(), DatabaseError);
+}
+
+TEST_F(TableFixture, AnOverflowedOrUndefinedNumberIsNeverStored) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 2.5}});
+    t->edit();
+    for (const char* field : {"Cena", "Dzien"})
+        for (const double wrong :
+             {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+              std::numeric_limits<double>::quiet_NaN()}) {
+            try {
+                t->fieldByName(field).setValue(wrong);
+                ADD_FAILURE() << field << " took " << wrong;
+            } catch (const DatabaseError& e) {
+                EXPECT_EQ(e.message(),
+                          QStringLiteral("Wartość pola '%1' nie jest skończoną liczbą (przekroczony "
+                                         "zakres liczb).\nTabela: %2")
+                              .arg(field, filePath()));
+            }
+        }
+    t->post();
+    t->close();
+    t->open();
+    EXPECT_EQ(t->fieldByName("Cena").asFloat(), 2.5);
+    EXPECT_TRUE(t->fieldByName("Dzien").isNull());
 }
 
 TEST_F(TableFixture, AlphaTextIsCutToTheFieldSize) {

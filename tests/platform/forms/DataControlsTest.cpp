@@ -4,6 +4,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/DataNavigator.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 
 #include <QHeaderView>
@@ -166,7 +167,7 @@ TEST_F(DataControls, CtrlDelAsksAndDeletesOnlyOnYes) {
 
     ASSERT_EQ(log.messages().size(), 2);
     EXPECT_EQ(log.messages()[0].kind, BoxKind::Confirmation);
-    EXPECT_EQ(log.messages()[0].text, deleteRecordQuestion);
+    EXPECT_EQ(log.messages()[0].text, formText(FormText::DeleteRecordQuestion));
 
     grid->setReadOnly(true);
     QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
@@ -273,7 +274,7 @@ TEST_F(DataControls, NavigatorButtonsActAndCarryTheirHints) {
     MessageLog log;
     log.answerNext(Answer::Yes);
     press(NavigateButton::Delete);
-    EXPECT_EQ(log.texts(), QStringList{deleteRecordQuestion});
+    EXPECT_EQ(log.texts(), QStringList{formText(FormText::DeleteRecordQuestion)});
     EXPECT_EQ(table->recordCount(), 2);
 
     navigator->setVisibleButtons({NavigateButton::Insert, NavigateButton::Delete, NavigateButton::Edit,

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Button.h"
 #include "platform/forms/DataNavigator.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 #include "platform/forms/StandardControls.h"
 #include "tests/support/Places.h"
@@ -26,7 +27,7 @@ TEST(Form, ModalShowingOfAVisibleModelessFormRaisesThePlatformError) {
     open.click();
     ASSERT_EQ(log.messages().size(), 1);
     EXPECT_EQ(log.messages()[0].kind, BoxKind::ErrorDialog);
-    EXPECT_EQ(log.messages()[0].text, visibleWindowModalError);
+    EXPECT_EQ(log.messages()[0].text, formText(FormText::VisibleWindowModal));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.isShownModal());
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/DataNavigator.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 #include "tests/support/DataFileReader.h"
 #include "tests/support/UserGestures.h"
@@ -228,7 +229,7 @@ TEST(GridEditing, CancelAndDeleteDropTheOpenEditor) {
         if (c.asked)
             w.log.answerNext(*c.asked);
         c.act(w);
-        EXPECT_EQ(w.log.texts(), c.asked ? QStringList{deleteRecordQuestion} : QStringList());
+        EXPECT_EQ(w.log.texts(), c.asked ? QStringList{formText(FormText::DeleteRecordQuestion)} : QStringList());
         w.table.cancel();
         EXPECT_EQ(w.stored(), c.left);
     }

@@ -53,7 +53,7 @@ TEST_F(DateFormatTest, RefusesTextsThatFormNoDate) {
             tz::os::readShortDate(text);
             ADD_FAILURE() << "read: '" << text << "'";
         } catch (const tz::os::ConvertError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid date").arg(text));
+            EXPECT_EQ(error.message(), QStringLiteral("'%1' nie jest poprawną datą").arg(text));
         }
     }
 }

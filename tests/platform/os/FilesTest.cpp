@@ -111,8 +111,9 @@ TEST_F(FilesTest, ReplaceFilePutsTheNewBytesUnderTheOldNameInOneStep) {
     EXPECT_EQ(replaced.readAll(), "nowe");
 }
 
+// The user reads the reason in Polish; the system's own words stay in the detail for support.
 void expectIoError(const std::function<void()>& operation, tz::os::IoErrorKind kind, int code,
-                   const QString& path) {
+                   const QString& path, const QString& reason) {
     try {
         operation();
         ADD_FAILURE() << "no error for " << path.toStdString();
@@ -120,29 +121,32 @@ void expectIoError(const std::function<void()>& operation, tz::os::IoErrorKind k
         EXPECT_EQ(error.kind(), kind) << error.what();
         EXPECT_EQ(error.code(), code) << error.what();
         EXPECT_TRUE(error.message().contains(path)) << error.what();
-        EXPECT_TRUE(error.message().contains(QString::fromLocal8Bit(std::strerror(code)))) << error.what();
+        EXPECT_TRUE(error.message().contains(reason)) << error.what();
+        EXPECT_TRUE(error.detail().contains(QString::fromLocal8Bit(std::strerror(code)))) << error.what();
     }
 }
 
 TEST_F(FilesTest, FailuresRaiseIoErrorsWithTheSystemsReason) {
     expectIoError([] { tz::os::File::openRead("c:\\Talz\\Brak.db"); }, tz::os::IoErrorKind::NotFound, ENOENT,
-                  "c:\\Talz\\Brak.db");
+                  "c:\\Talz\\Brak.db", "nie znaleziono pliku lub folderu");
     expectIoError([] { tz::os::File::create("c:\\Brak\\Nowy.db"); }, tz::os::IoErrorKind::NotFound, ENOENT,
-                  "c:\\Brak\\Nowy.db");
+                  "c:\\Brak\\Nowy.db", "nie znaleziono pliku lub folderu");
     expectIoError([] { tz::os::File::openRead("a:\\Archiwum\\Towary.DB"); }, tz::os::IoErrorKind::NotReady,
-                  ENOMEDIUM, "a:");
+                  ENOMEDIUM, "a:", "napęd nie jest gotowy");
     expectIoError(
         [] {
             tz::os::File full = tz::os::File::create("/dev/full");
             full.write("abc", 3);
         },
-        tz::os::IoErrorKind::DiskFull, ENOSPC, "/dev/full");
+        tz::os::IoErrorKind::DiskFull, ENOSPC, "/dev/full", "brak miejsca na dysku");
     expectIoError([] { tz::os::replaceFile("c:\\Talz\\Brak.db", "c:\\Talz\\Dane_bar\\Towary.DB"); },
-                  tz::os::IoErrorKind::NotFound, ENOENT, "c:\\Talz\\Dane_bar\\Towary.DB");
+                  tz::os::IoErrorKind::NotFound, ENOENT, "c:\\Talz\\Dane_bar\\Towary.DB",
+                  "nie znaleziono pliku lub folderu");
     makeFile("dysk_c/Talz/Nowy.db", "x");
     QFile::setPermissions(host("dysk_c/Talz/Dane_bar/Dostawcy.db"), QFile::ReadOwner);
     expectIoError([] { tz::os::replaceFile("c:\\Talz\\Nowy.db", "c:\\Talz\\Dane_bar\\Dostawcy.db"); },
-                  tz::os::IoErrorKind::NoRights, EACCES, "c:\\Talz\\Dane_bar\\Dostawcy.db");
+                  tz::os::IoErrorKind::NoRights, EACCES, "c:\\Talz\\Dane_bar\\Dostawcy.db",
+                  "brak uprawnień dostępu");
     EXPECT_TRUE(QFileInfo::exists(host("dysk_c/Talz/Nowy.db")));
 }
 

@@ -72,7 +72,7 @@ TEST_F(NumberFormatTest, RefusesOtherTextsNamingThemInTheError) {
             tz::os::readNumber(text);
             ADD_FAILURE() << "read: '" << text.toStdString() << "'";
         } catch (const tz::os::ConvertError& error) {
-            EXPECT_EQ(error.message(), "'" + text + "' is not a valid floating point value");
+            EXPECT_EQ(error.message(), "'" + text + "' nie jest poprawną liczbą");
         }
     }
     useAmerican();

@@ -73,7 +73,7 @@ TEST(PreviewWindowTest, ButtonsCarryTheirHintsAndPageWidthIsDownAtTheStart) {
     EXPECT_TRUE(button(window, "zoomPageWidth")->isChecked());
     EXPECT_FALSE(button(window, "zoomWholePage")->isChecked());
     EXPECT_EQ(window.findChild<QPushButton*>("close")->text(), "&Zamknij");
-    EXPECT_EQ(counter(window), "Working...");
+    EXPECT_EQ(counter(window), "Przygotowywanie...");
 
     QTest::mouseClick(button(window, "zoomActual"), Qt::LeftButton);
     EXPECT_EQ(window.zoom(), PreviewWindow::Zoom::Actual);
@@ -84,15 +84,15 @@ TEST(PreviewWindowTest, PageButtonsMoveThroughThePagesAndCounterFollows) {
     PreviewWindow window;
     window.setReport(threePages());
     window.show();
-    EXPECT_EQ(counter(window), "Page 1 of 3");
+    EXPECT_EQ(counter(window), "Strona 1 z 3");
     struct Step {
         const char* button;
         const char* counter;
     };
-    for (const Step& step :
-         {Step{"nextPage", "Page 2 of 3"}, Step{"nextPage", "Page 3 of 3"}, Step{"nextPage", "Page 3 of 3"},
-          Step{"firstPage", "Page 1 of 3"}, Step{"previousPage", "Page 1 of 3"},
-          Step{"lastPage", "Page 3 of 3"}, Step{"previousPage", "Page 2 of 3"}}) {
+    for (const Step& step : {Step{"nextPage", "Strona 2 z 3"}, Step{"nextPage", "Strona 3 z 3"},
+                             Step{"nextPage", "Strona 3 z 3"}, Step{"firstPage", "Strona 1 z 3"},
+                             Step{"previousPage", "Strona 1 z 3"}, Step{"lastPage", "Strona 3 z 3"},
+                             Step{"previousPage", "Strona 2 z 3"}}) {
         QTest::mouseClick(button(window, step.button), Qt::LeftButton);
         EXPECT_EQ(counter(window), step.counter) << step.button;
     }
@@ -105,7 +105,7 @@ TEST(PreviewWindowTest, PreviewReturnsOnlyAfterEscClosedTheMaximisedWindow) {
     whenModal<PreviewWindow>([&closedByUser](PreviewWindow& window) {
         EXPECT_TRUE(window.isMaximized());
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(counter(window), "Page 1 of 3");
+        EXPECT_EQ(counter(window), "Strona 1 z 3");
         closedByUser = true;
         QTest::keyClick(&window, Qt::Key_Escape);
     });
@@ -118,7 +118,7 @@ TEST(PreviewWindowTest, CloseButtonEndsThePreviewOfAnEmptyReport) {
     auto report = list::makeReport(*rows);
     bool closedByUser = false;
     whenModal<PreviewWindow>([&closedByUser](PreviewWindow& window) {
-        EXPECT_EQ(counter(window), "Page 0 of 0");
+        EXPECT_EQ(counter(window), "Strona 0 z 0");
         closedByUser = true;
         QTest::mouseClick(window.findChild<QPushButton*>("close"), Qt::LeftButton);
     });
@@ -148,7 +148,7 @@ TEST(PreviewWindowTest, SaveAndLoadGoThroughFileDialogs) {
     });
     QTest::mouseClick(button(other, "load"), Qt::LeftButton);
     EXPECT_EQ(other.report().pageCount(), 3);
-    EXPECT_EQ(counter(other), "Page 1 of 3");
+    EXPECT_EQ(counter(other), "Strona 1 z 3");
 }
 
 TEST(PreviewWindowTest, PrintButtonAsksWithQtsPrintDialog) {

@@ -122,3 +122,15 @@ TEST_F(TableReport, PrintsOnlyTheDetailRowsOfTheMastersCurrentRow) {
     master.first();
     EXPECT_EQ(printed(), QStringList{"Masło|7,25|4.05.2010|False|1|7,25"});
 }
+
+TEST_F(TableReport, TheWalkKeepsTheTablesControlsStillAndResumesThemAfterwards) {
+    bool stillThroughout = true;
+    int rows = 0;
+    report.prepare([&](int done) {
+        rows = done;
+        stillThroughout = stillThroughout && table.controlsDisabled();
+    });
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(stillThroughout) << "a grid on the table would scroll through every row";
+    EXPECT_FALSE(table.controlsDisabled());
+}
