@@ -229,7 +229,8 @@ TEST(GridEditing, CancelAndDeleteDropTheOpenEditor) {
         if (c.asked)
             w.log.answerNext(*c.asked);
         c.act(w);
-        EXPECT_EQ(w.log.texts(), c.asked ? QStringList{formText(FormText::DeleteRecordQuestion)} : QStringList());
+        EXPECT_EQ(w.log.texts(),
+                  c.asked ? QStringList{formText(FormText::DeleteRecordQuestion)} : QStringList());
         w.table.cancel();
         EXPECT_EQ(w.stored(), c.left);
     }
@@ -326,7 +327,7 @@ TEST(GridEditing, AButtonPressedByItsAltLetterSeesWhatWasTypedWithoutLeaving) {
         }
         pressKey(Qt::Key_Z, Qt::AltModifier);
         // the accelerator clicks after the button has shown itself pressed
-        QTest::qWaitFor([&] { return !w.seenOnSave.isEmpty(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.seenOnSave.isEmpty(); }));
         EXPECT_EQ(w.seenOnSave, "Podstawowa");
         QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus == control || control->isAncestorOf(focus));
