@@ -75,8 +75,8 @@ bool StartProgramu() {
         Meni->move(0, 0);
         return true;
     } catch (const std::exception& e) {
-        tz::forms::showErrorBox(QStringLiteral("Nie można uruchomić programu Talerzan.\n\n") +
-                                tz::forms::errorText(e));
+        tz::forms::showFatalError(QStringLiteral("Nie można uruchomić programu Talerzan.\n\n") +
+                                  tz::forms::errorText(e));
         ZakonczProgram();
         return false;
     }

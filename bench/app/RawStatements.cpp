@@ -19,6 +19,7 @@ public:
             throw std::runtime_error("cannot open " + path.toStdString());
         run("PRAGMA journal_mode=DELETE");
         run("PRAGMA synchronous=FULL");
+        run("PRAGMA cache_size=-32768"); // the engine's own page cache
     }
     ~Connection() { sqlite3_close(db_); }
 
@@ -124,7 +125,7 @@ RawFigure RawStatements::supplierTotals(const QDate& from, const QDate& to) cons
 RawFigure RawStatements::periodRows(const QDate& from, const QDate& to) const {
     Connection c(folder_ + QStringLiteral("/Towary.DB"));
     const QString sql =
-        QStringLiteral("SELECT * FROM Towary WHERE DataZakupu BETWEEN ?1 AND ?2 ORDER BY Symbol");
+        QStringLiteral("SELECT * FROM Towary NOT INDEXED WHERE DataZakupu BETWEEN ?1 AND ?2 ORDER BY Symbol");
     return {timed([&] { c.readAll(sql, day(from), day(to)); }), sql};
 }
 
@@ -141,7 +142,7 @@ RawFigure RawStatements::sideTableCopy(const QDate& from, const QDate& to) const
             "coalesce(CenaNetto,0), coalesce(WartoscNetto,0), substr(VatTyp,1,6), coalesce(CenaBrutto,0), "
             "coalesce(WartoscBrutto,0), coalesce(CenaReferencyjna,0), substr(Grupa,1,35), CASE JakaCenaRef "
             "WHEN '0' THEN 'Równa' WHEN '-' THEN 'Niższa' WHEN '+' THEN 'Wyższa' END, substr(Symbol,1,40), "
-            "floor(DataZakupu) FROM t.Towary WHERE %1 ORDER BY Symbol; COMMIT")
+            "floor(DataZakupu) FROM t.Towary NOT INDEXED WHERE %1 ORDER BY Symbol; COMMIT")
             .arg(between(from, to));
     return {timed([&] { c.run(sql); }), sql};
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The least raw SQLite that gives the program's stored result or the rows it shows, on copies of the
-// same files, each timed with its commit (journal_mode=DELETE, synchronous=FULL as the engine runs).
+// same files, each timed with its commit (journal_mode=DELETE, synchronous=FULL and the page cache
+// of the engine).
 namespace bench {
 
 struct RawFigure {

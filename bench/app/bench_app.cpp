@@ -99,6 +99,7 @@ void reviewSteps(const RawStatements& raw, const QString& rawFolder, const QStri
            raw.sideTableCopy(kYearFrom, kToday));
     report("\"Kopiuj towary\" of a year, repeat over the full table", timed([&] { click(w.Kopiuj); }),
            raw.sideTableCopy(kYearFrom, kToday));
+    click(w.BitBtnZamknij);
 }
 
 void entrySteps(const RawStatements& raw) {
@@ -110,6 +111,8 @@ void entrySteps(const RawStatements& raw) {
     report("entry window: day with purchases (key Left on the calendar)",
            timed([&] { press(days, Qt::Key_Left); }), raw.entryDay(supplier, kToday));
     report("entry window: \"&Odśwież\"", timed([&] { click(w.Odswiez); }), raw.entryDay(supplier, kToday));
+    // as the user leaves it: its tables closed, so the purge is not held to one supplier
+    click(w.BitBtnZamknij);
 }
 
 void purgeSteps(const RawStatements& raw, tz::forms::MessageLog& log) {
@@ -119,6 +122,7 @@ void purgeSteps(const RawStatements& raw, tz::forms::MessageLog& log) {
     log.answerNext(tz::forms::Answer::Yes);
     report("purge of one year + pack", timed([&] { click(w.Usuwanie); }),
            raw.purge(kFirstDay, QDate(kFirstDay.year(), 12, 31)));
+    std::printf("  (%s)\n", qPrintable(w.LabelIleUsunalem->text()));
 }
 
 // In a process of its own, so that its peak memory is the preview's.

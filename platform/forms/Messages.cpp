@@ -2,6 +2,7 @@
 
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/SteadfastBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,10 +20,12 @@ QString applicationTitle() {
     return QApplication::applicationName();
 }
 
-Answer ask(const Message& message) {
+enum class Ending { ByAnyMeans, OnlyByItsButtons };
+
+Answer ask(const Message& message, Ending ending = Ending::ByAnyMeans) {
     if (responder())
         return responder()(message);
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ending == Ending::ByAnyMeans ? QApplication::activeWindow() : nullptr);
     box.setWindowTitle(message.caption);
     box.setText(message.text);
     const bool twoButtons = message.kind == BoxKind::Question || message.kind == BoxKind::Confirmation;
@@ -45,7 +48,13 @@ Answer ask(const Message& message) {
         box.setStandardButtons(QMessageBox::Ok);
     }
     NestedLoopScope loop;
-    const int result = box.exec();
+    int result = 0;
+    if (ending == Ending::OnlyByItsButtons) {
+        runUntilAnswered(box);
+        result = box.standardButton(box.clickedButton());
+    } else {
+        result = box.exec();
+    }
     if (!twoButtons)
         return Answer::Ok;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -66,6 +75,10 @@ Answer askYesNo(const QString& text, const QString& caption) {
 
 void showErrorBox(const QString& text, const QString& caption) {
     ask({BoxKind::Error, caption.isEmpty() ? applicationTitle() : caption, text});
+}
+
+void showFatalError(const QString& text) {
+    ask({BoxKind::Error, applicationTitle(), text}, Ending::OnlyByItsButtons);
 }
 
 void showCaptioned(const QString& text, const QString& caption) {

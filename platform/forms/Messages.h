@@ -31,6 +31,9 @@ void setResponder(Responder responder);
 void showMessage(const QString& text);
 Answer askYesNo(const QString& text, const QString& caption);
 void showErrorBox(const QString& text, const QString& caption = QString());
+// The error box of a failure that ends the program: no window owns it and it stays on screen until
+// its OK is pressed.
+void showFatalError(const QString& text);
 void showCaptioned(const QString& text, const QString& caption);
 bool confirmPlatform(const QString& text);
 void showErrorDialog(const QString& text);
