@@ -11,6 +11,7 @@
 #include "platform/os/Files.h"
 
 #include <QElapsedTimer>
+#include <array>
 #include <cerrno>
 #include <optional>
 
@@ -44,8 +45,17 @@ public:
         : window_(window), texts_(texts), size_(size), moved_(moved), total_(total),
           freeBefore_(tz::os::diskFree(targetFolder.at(0))) {
         ++window_.LicznikZbiorow;
+        // A bar paints itself at once on every visible step; here it waits for the others.
+        for (QWidget* bar : bars())
+            bar->setUpdatesEnabled(false);
         sincePaint_.start();
     }
+    ~PostepPliku() {
+        for (QWidget* bar : bars())
+            bar->setUpdatesEnabled(true);
+    }
+    PostepPliku(const PostepPliku&) = delete;
+    PostepPliku& operator=(const PostepPliku&) = delete;
 
     void przybylo(qint64 count) {
         done_ += count;
@@ -75,11 +85,17 @@ public:
     }
 
 private:
+    std::array<QWidget*, 2> bars() const { return {window_.ProgressBar1, window_.ProgressBar2}; }
+
     void odmaluj() {
+        for (QWidget* bar : bars())
+            bar->setUpdatesEnabled(true);
         for (QWidget* control : std::initializer_list<QWidget*>{window_.LabelProcent, window_.LabelIleMiejsca,
                                                                 window_.LabelLicznik, window_.ProgressBar1,
                                                                 window_.ProgressBar2})
             control->repaint();
+        for (QWidget* bar : bars())
+            bar->setUpdatesEnabled(false);
         sincePaint_.restart();
     }
 

@@ -93,6 +93,7 @@ bool TKopiowanieDanych::kopiujNaDysk(const SciezkiArchiwum& paths, bool foldersC
             return false;
         EtykietyKopiowania();
         BlokadaPrzyciskow blocked(*this, Kopiuj);
+        pokazListy();
         for (int i = 0; i < Pliki->count(); ++i) {
             const QString name = Pliki->fileName(i);
             if (CzyPlikRoboczy(name))
@@ -126,6 +127,7 @@ bool TKopiowanieDanych::kopiujNaDyskietki(const SciezkiArchiwum& paths, bool fol
         if (!SprawdzMiejsceNaKopie(freeOnDiskette, RozmiarZbiorow, paths.FolderKopii, foldersCreated))
             return false;
         BlokadaPrzyciskow blocked(*this, Kopiuj);
+        pokazListy();
         for (int i = 0; i < Pliki->count(); ++i) {
             const QString name = Pliki->fileName(i);
             if (CzyPlikRoboczy(name))

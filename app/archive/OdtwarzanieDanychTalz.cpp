@@ -153,6 +153,7 @@ bool TOdtwarzanieDanych::odtworzPliki(const SciezkiArchiwum& paths, const QStrin
     const auto giveBack = qScopeGuard([this] { trzymane_.clear(); });
     pokazKomunikat(30, QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
     BlokadaPrzyciskow blocked(*this, Odtworz);
+    pokazListy();
     for (int i = 0; i < PlikiArchiwum->count(); ++i) {
         const QString name = PlikiArchiwum->fileName(i);
         if (CzyPlikRoboczy(name))

@@ -260,6 +260,14 @@ void TOknoArchiwum::zablokujPrzyciski(QAbstractButton* action, bool blocked) {
         button->setEnabled(!blocked);
 }
 
+void TOknoArchiwum::pokazListy() {
+    for (QListWidget* list :
+         std::initializer_list<QListWidget*>{Katalogi, Pliki, KatalogDlaArchiwum, PlikiArchiwum}) {
+        list->doItemsLayout();
+        list->repaint();
+    }
+}
+
 qint64 TOknoArchiwum::rozmiarZaznaczonych(const tz::forms::FileList& files) {
     qint64 total = 0;
     for (int i = 0; i < files.count(); ++i)

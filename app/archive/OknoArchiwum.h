@@ -87,6 +87,9 @@ public:
     static void ustaw(QLabel* label, const QString& text);
     static void ustaw(QProgressBar* bar, int percent);
     void zablokujPrzyciski(QAbstractButton* action, bool blocked);
+    // Lays out and paints the four lists as they are now: a list lays out its items only at the next
+    // turn of the event loop, and painted before that it shows empty for the whole copy.
+    void pokazListy();
     // The sum of the sizes of the selected files of a list, found in its folder.
     static qint64 rozmiarZaznaczonych(const tz::forms::FileList& files);
     // Selects every file of a list with the mask "*.*", but for journals and temporary files.

@@ -47,14 +47,14 @@ void registerAlias() {
     tz::db::DbiExit();
 }
 
-// Purchase lines of about 700 bytes each until the goods table holds ~70 MB, and a few other files.
+// Purchase lines of about 700 bytes each until the goods table holds ~60 MB, and a few other files.
 void fillData(const QString& folder) {
     tz::db::Table goods;
     goods.setDatabaseName(folder);
     goods.setTableName(QStringLiteral("Towary.DB"));
     goods.open();
     const QString description(600, u'o');
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < 200'000; ++i) {
         goods.append();
         goods.setFieldValue(QStringLiteral("Nazwa"), QStringLiteral("TOWAR %1").arg(i));
         goods.setFieldValue(QStringLiteral("Dostawca"), description.left(120));
@@ -66,7 +66,7 @@ void fillData(const QString& folder) {
     goods.close();
     QFile notes(QDir(folder).filePath(QStringLiteral("notatki.bin")));
     notes.open(QIODevice::WriteOnly);
-    notes.write(QByteArray(10 * 1024 * 1024, 'n'));
+    notes.write(QByteArray(20 * 1024 * 1024, 'n'));
 }
 
 qint64 folderSize(const QString& folder) {

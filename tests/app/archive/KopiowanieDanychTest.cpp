@@ -195,9 +195,14 @@ TEST_F(KopiowanieDanychTest, BlockCopyShowsItsProgressAfterEveryBlock) {
     KopiowanieDanych->show();
     QTest::qWait(50);
     PaintedValues painted(KopiowanieDanych->ProgressBar1);
+    QList<int> taken;
+    const auto connection = QObject::connect(KopiowanieDanych->ProgressBar1, &QProgressBar::valueChanged,
+                                             [&](int value) { taken << value; });
     qint64 copied = 0;
     KopiujPlikNaDyskietke("a:\\", "c:\\", "blok.bin", copied, 2050);
-    EXPECT_EQ(painted.values, (QList<int>{99, 100}));
+    QObject::disconnect(connection);
+    EXPECT_EQ(taken, (QList<int>{99, 100})) << "the bar takes its value after every block";
+    EXPECT_EQ(painted.values, QList<int>{100}) << "and is painted at most every 50 ms and at the end";
     EXPECT_EQ(copied, 1025);
     EXPECT_EQ(KopiowanieDanych->ProgressBar2->value(), 50);
     EXPECT_EQ(KopiowanieDanych->LabelProcent->text(), "100% zbioru");

@@ -111,6 +111,14 @@ TEST_F(Modul_Danych1Test, PurchaseFilterReadsTheEntryAndReviewWindows) {
     Towary->show();
     purchases.refresh();
     EXPECT_EQ(purchases.recordCount(), 2);
+    DataOkresuDo = DataOkresuOd;
+    Towary->ComboBoxWybierzOkres->setItemIndex(0);
+    EXPECT_EQ(purchases.recordCount(), 2) << "new bounds and kind count only from the next refresh";
+    purchases.first();
+    purchases.next();
+    EXPECT_EQ(purchases.recordCount(), 2) << "moving does not judge again";
+    purchases.refresh();
+    EXPECT_EQ(purchases.recordCount(), 1);
     Towary->hide();
     purchases.refresh();
     EXPECT_EQ(purchases.recordCount(), 3);

@@ -42,6 +42,19 @@ TEST_F(PrzypisywanieTowarowTest, TheFirstPaintRestrictsThePurchasesToTheCurrentS
     });
 }
 
+TEST_F(PrzypisywanieTowarowTest, WhenShownThePurchasesAreNotYetRefilteredForTheDay) {
+    const int current = addSupplier("TEN");
+    addLine(current, day, 100, 122);
+    addLine(current, day.addDays(-1), 5, 5);
+    const bool indicatorHidden = window().BitBtn1InformacjaCzyByloPrzepisywanie->isHidden();
+    inWindow([&] {
+        EXPECT_EQ(purchases().recordCount(), 2) << "both days, as before the window was shown";
+        EXPECT_EQ(window().BitBtn1InformacjaCzyByloPrzepisywanie->isHidden(), indicatorHidden);
+        paint();
+        EXPECT_EQ(purchases().recordCount(), 1);
+    });
+}
+
 TEST_F(PrzypisywanieTowarowTest, ADayChangeSetsTheCaptionsTheIndicatorAndTheTotals) {
     const int other = addSupplier("INNY");
     addLine(other, day.addDays(1), 12345.5, 12345.5);
