@@ -1,5 +1,7 @@
 #include "platform/report/PreparedPages.h"
 
+#include "platform/report/ReportTexts.h"
+
 #include <bit>
 #include <stdexcept>
 
@@ -146,7 +148,7 @@ PreparedPage PreparedPages::operator[](int index) const {
 
 PreparedPage PreparedPages::at(int index) const {
     if (index < 0 || index >= size())
-        throw std::out_of_range("no prepared page " + std::to_string(index));
+        throw std::out_of_range(reportText(ReportText::NoSuchPage).arg(index).toStdString());
     return (*this)[index];
 }
 

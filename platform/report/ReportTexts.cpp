@@ -26,6 +26,8 @@ QString reportText(ReportText text) {
         return QStringLiteral("Plik raportu jest uszkodzony.\nPlik: %1");
     case ReportText::NoSuchBand:
         return QStringLiteral("Raport nie ma pasma %1");
+    case ReportText::NoSuchPage:
+        return QStringLiteral("Przygotowany raport nie ma strony %1");
     case ReportText::NoRows:
         return QStringLiteral("Raport nie jest powiązany z żadnymi wierszami");
     case ReportText::BadMask:

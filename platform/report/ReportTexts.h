@@ -18,6 +18,7 @@ enum class ReportText {
     NotAReport,  // %1 file
     Damaged,     // %1 file
     NoSuchBand,  // %1 band
+    NoSuchPage,  // %1 page index
     NoRows,
     BadMask, // %1 mask
 };
