@@ -80,7 +80,7 @@ void Table::setIndexName(const QString& name) {
     }
     m_indexName = name;
     if (active()) {
-        rebuildView(true);
+        invalidateView(true);
         dataEvent(int(Event::DataSetChanged));
     }
 }
@@ -92,9 +92,15 @@ void Table::setFiltered(bool on) {
         checkBrowseMode();
     m_filtered = on;
     if (active()) {
-        rebuildView(false);
+        invalidateView(false);
         dataEvent(int(Event::DataSetChanged));
     }
+}
+
+void Table::setFilterFields(const QString& fields) {
+    m_filterFields = fields;
+    if (active() && m_filtered)
+        invalidateView(true);
 }
 
 void Table::setMasterSource(DataSource* source) {
@@ -186,6 +192,7 @@ void Table::close() {
     m_modified = false;
     m_view->dropReader(*m_store);
     m_view->rows.clear();
+    m_stale = false;
     m_position = -1;
     m_eof = m_bof = true;
     auto store = std::move(m_store);
@@ -220,27 +227,66 @@ QList<Value> Table::masterValues(QStringList& detailColumns) const {
     return values;
 }
 
-void Table::rebuildView(bool keepPosition) {
-    const qint64 keep = keepPosition ? rowIdAt(m_position) : 0;
-    const int oldPosition = m_position;
+ViewQuery Table::viewQuery(bool stale) {
     ViewQuery q;
-    q.orderColumns = m_store->indexColumns(m_indexName).value_or(QStringList());
-    q.linkValues = masterValues(q.linkColumns);
-    TableView::Judge judge;
-    if (m_filtered && m_filter)
-        judge = [this](sqlite3_stmt* row) {
-            bool accept = true;
-            m_judging = row;
-            try {
-                m_filter(*this, accept);
-            } catch (...) {
-                m_judging = nullptr;
-                throw;
+    if (stale) {
+        q.orderColumns = m_staleOrder;
+        q.linkColumns = m_staleLinkColumns;
+        q.linkValues = m_staleLinkValues;
+    } else {
+        q.orderColumns = m_store->indexColumns(m_indexName).value_or(QStringList());
+        q.linkValues = masterValues(q.linkColumns);
+    }
+    m_judgedColumn.clear();
+    if (!m_filtered)
+        return q;
+    if (m_filterRange)
+        if (const std::optional<FilterRange> range = m_filterRange(*this)) {
+            q.rangeColumn = fieldByName(range->field).fieldName();
+            q.rangeFrom = range->from;
+            q.rangeTo = range->to;
+        }
+    m_judgedColumn.assign(m_fields.size(), -1);
+    if (m_filterFields.trimmed().isEmpty()) {
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_judgedColumn[i] = static_cast<int>(i) + 1;
+    } else {
+        for (const QString& name : m_filterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int index = fieldByName(name.trimmed()).index();
+            if (m_judgedColumn[index] < 0) {
+                q.judgedFields.push_back(index);
+                m_judgedColumn[index] = static_cast<int>(q.judgedFields.size());
             }
+        }
+    }
+    return q;
+}
+
+std::function<bool(sqlite3_stmt*)> Table::judge() {
+    if (!m_filtered || !m_filter)
+        return {};
+    return [this](sqlite3_stmt* row) {
+        bool accept = true;
+        m_judging = row;
+        try {
+            m_filter(*this, accept);
+        } catch (...) {
             m_judging = nullptr;
-            return accept;
-        };
-    m_view->build(*m_store, q, judge);
+            throw;
+        }
+        m_judging = nullptr;
+        return accept;
+    };
+}
+
+// stale: the order and link of the pending change; keptFromChange: the row kept is the one current
+// at that change
+void Table::rebuildView(bool keepPosition, bool stale, bool keptFromChange) {
+    const bool kept = keptFromChange && keepPosition;
+    m_stale = false;
+    const qint64 keep = kept ? m_staleKeepRow : keepPosition ? rowIdAt(m_position) : 0;
+    const int oldPosition = kept ? m_staleKeepPosition : m_position;
+    m_view->build(*m_store, viewQuery(stale), judge());
     const int size = static_cast<int>(m_view->rows.size());
     int position = size > 0 ? 0 : -1;
     if (keepPosition && size > 0) {
@@ -253,10 +299,33 @@ void Table::rebuildView(bool keepPosition) {
     loadCurrent();
 }
 
+// Order and master row are taken at once, as a rebuild would take them; the record filter judges at
+// the next read.
+void Table::invalidateView(bool keepPosition) {
+    if (keepPosition && !m_stale) {
+        m_staleKeepRow = rowIdAt(m_position);
+        m_staleKeepPosition = m_position;
+    } else if (keepPosition && !m_staleKeepsPosition) {
+        // the row a rebuild for the pending change would have made current
+        m_staleKeepRow = m_view->firstRow(*m_store, viewQuery(true), judge());
+        m_staleKeepPosition = 0;
+    }
+    m_staleKeepsPosition = keepPosition;
+    m_staleOrder = m_store->indexColumns(m_indexName).value_or(QStringList());
+    m_staleLinkValues = masterValues(m_staleLinkColumns);
+    m_stale = true;
+}
+
+void Table::freshView() const {
+    if (m_stale && active())
+        const_cast<Table*>(this)->rebuildView(m_staleKeepsPosition, true, true);
+}
+
 void Table::syncView() {
     // other cursors of this process are seen at every move; other programs at open and refresh
     if (!active())
         return;
+    freshView();
     if (m_view->generation != m_store->generation())
         rebuildView(true);
 }
@@ -357,13 +426,34 @@ int Table::moveBy(int distance) {
 bool Table::isEmpty() const {
     if (!active())
         return true;
+    if (m_stale) {
+        // only emptiness is asked: the view stays stale, and the walk ends at the first row shown
+        auto& self = const_cast<Table&>(*this);
+        return !m_view->anyRow(*m_store, self.viewQuery(true), self.judge());
+    }
     return m_view->rows.empty() && m_state != DataSetState::Insert;
+}
+
+bool Table::eof() const {
+    freshView();
+    return m_eof;
+}
+
+bool Table::bof() const {
+    freshView();
+    return m_bof;
 }
 
 void Table::refresh() {
     checkBrowseMode();
     m_store->checkExternalChange();
-    rebuildView(true);
+    if (m_stale) {
+        // one build for the pending change and the refresh, which reads the link afresh
+        rebuildView(m_staleKeepsPosition, false, true);
+        m_bof = m_view->rows.empty();
+    } else {
+        rebuildView(true);
+    }
     dataEvent(int(Event::DataSetChanged));
 }
 
@@ -541,9 +631,13 @@ Field& Table::fieldByName(const QString& name) const {
 }
 
 Value Table::currentValue(int fieldIndex) const {
-    if (m_judging)
-        return TableStore::column(m_judging, fieldIndex + 1, m_store->fields()[fieldIndex].type);
+    if (m_judging) {
+        if (const int column = m_judgedColumn[fieldIndex]; column >= 0)
+            return TableStore::column(m_judging, column, m_store->fields()[fieldIndex].type);
+        return (*m_view->cached(*m_store, sqlite3_column_int64(m_judging, 0)))[fieldIndex];
+    }
     requireActive();
+    freshView();
     return m_buffer[fieldIndex];
 }
 
@@ -627,11 +721,13 @@ bool Table::locate(const QString& fields, const QList<Value>& values, LocateOpti
 
 int Table::recordCount() const {
     requireActive();
+    freshView();
     return static_cast<int>(m_view->rows.size());
 }
 
 int Table::recNo() const {
     requireActive();
+    freshView();
     if (m_state == DataSetState::Insert)
         return -1;
     return m_position + 1;
@@ -648,11 +744,13 @@ void Table::setRecNo(int recNo) {
 
 Bookmark Table::bookmark() const {
     requireActive();
+    freshView();
     const qint64 id = rowIdAt(m_position);
     return Bookmark{id, id != 0};
 }
 
 bool Table::bookmarkValid(const Bookmark& mark) const {
+    freshView();
     return active() && mark.valid && m_view->find(mark.rowId) >= 0;
 }
 
@@ -687,17 +785,20 @@ void Table::flush() {
 int Table::rowCount() const {
     if (!active())
         return 0;
+    freshView();
     return static_cast<int>(m_view->rows.size()) + (m_state == DataSetState::Insert ? 1 : 0);
 }
 
 int Table::currentRow() const {
     if (!active())
         return -1;
+    freshView();
     return m_state == DataSetState::Insert ? m_insertAt : m_position;
 }
 
 Value Table::rowValue(int row, int fieldIndex) const {
     requireActive();
+    freshView();
     if (row == currentRow() && m_state != DataSetState::Browse)
         return m_buffer[fieldIndex];
     if (m_state == DataSetState::Insert && row > m_insertAt)
@@ -711,6 +812,7 @@ Value Table::rowValue(int row, int fieldIndex) const {
 }
 
 void Table::moveToRow(int row) {
+    freshView();
     if (row == currentRow())
         return;
     if (m_state == DataSetState::Insert && row > m_insertAt)
@@ -749,7 +851,7 @@ void Table::masterChanged() {
     if (!active())
         return;
     checkBrowseMode();
-    rebuildView(false);
+    invalidateView(false);
     dataEvent(int(Event::DataSetChanged));
 }
 

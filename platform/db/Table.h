@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -18,6 +19,7 @@ namespace tz::db {
 class DataSource;
 class TableStore;
 class TableView;
+struct ViewQuery;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
@@ -36,6 +38,13 @@ struct DatabaseHandle {
 
 using DataSetEvent = std::function<void(class Table&)>;
 using FilterRecordEvent = std::function<void(class Table&, bool& accept)>;
+
+// The bounds of a field, both inclusive, outside which the record filter accepts no row.
+struct FilterRange {
+    QString field;
+    Value from, to;
+};
+using FilterRangeEvent = std::function<std::optional<FilterRange>(class Table&)>;
 
 struct DataSetEvents {
     DataSetEvent beforeOpen, afterOpen, beforeClose, afterClose;
@@ -64,6 +73,13 @@ public:
     void setFiltered(bool on);
     bool filtered() const { return m_filtered; }
     void setOnFilterRecord(FilterRecordEvent filter) { m_filter = std::move(filter); }
+    // Asked whenever the record filter is about to judge the rows, so at the same moment: a range
+    // it returns spares the filter every row outside it (an empty field is outside every range),
+    // which the engine then finds through an index, one of its own when the file has none.
+    void setOnFilterRange(FilterRangeEvent range) { m_filterRange = std::move(range); }
+    // The fields the record filter reads ("A;B"); only they are read for the rows it judges. Any
+    // other field it reads costs a read of that row by its id. Empty: every field.
+    void setFilterFields(const QString& fields);
     void setMasterSource(DataSource* source);
     DataSource* masterSource() const;
     void setMasterFields(const QString& fields); // "Numer" or "A;B"
@@ -89,8 +105,8 @@ public:
     void next();
     void prior();
     int moveBy(int distance);
-    bool eof() const { return m_eof; }
-    bool bof() const { return m_bof; }
+    bool eof() const;
+    bool bof() const;
     bool isEmpty() const;
     void refresh();
 
@@ -148,7 +164,12 @@ private:
     void requireActive() const;
     void requireEditing() const;
     void buildFields();
-    void rebuildView(bool keepPosition);
+    void rebuildView(bool keepPosition, bool stale = false, bool keptFromChange = false);
+    ViewQuery viewQuery(bool stale);
+    std::function<bool(sqlite3_stmt*)> judge();
+    // A change of index, link or filter leaves the view stale; the next read rebuilds it once.
+    void invalidateView(bool keepPosition);
+    void freshView() const;
     void syncView();
     void loadCurrent();
     void scrollTo(int position, bool markBof, bool markEof);
@@ -161,6 +182,8 @@ private:
     QString m_databaseName, m_tableName, m_indexName, m_masterFields, m_filePath;
     bool m_exclusive = false, m_filtered = false;
     FilterRecordEvent m_filter;
+    FilterRangeEvent m_filterRange;
+    QString m_filterFields;
     DataSetEvents m_events;
     FieldDefs m_fieldDefs;
     IndexDefs m_indexDefs;
@@ -181,9 +204,15 @@ private:
     std::vector<bool> m_changed;
     bool m_modified = false;
     bool m_eof = true, m_bof = true;
+    bool m_stale = false, m_staleKeepsPosition = false;
+    qint64 m_staleKeepRow = 0; // the row to keep, and where it stood
+    int m_staleKeepPosition = -1;
+    QStringList m_staleOrder, m_staleLinkColumns; // order and link as they stood at the last change
+    QList<Value> m_staleLinkValues;
     int m_disableCount = 0;
     bool m_changedWhileDisabled = false;
     sqlite3_stmt* m_judging = nullptr; // the row the record filter is judging
+    std::vector<int> m_judgedColumn;   // column of each field in m_judging, -1: not read
 };
 
 } // namespace tz::db

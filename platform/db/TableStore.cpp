@@ -308,6 +308,7 @@ void TableStore::loadSchema() {
                       .arg(m_table, stored.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     m_updateSql.clear();
     m_primary.clear();
+    m_indexedColumns.clear();
     st = statement(QStringLiteral("SELECT field FROM tz_primary ORDER BY pos"));
     while (sqlite3_step(st) == SQLITE_ROW)
         m_primary << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -337,6 +338,41 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
             cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2)));
     sqlite3_finalize(info);
     return cols;
+}
+
+void TableStore::ensureIndexOn(const QString& column) {
+    if (m_indexedColumns.contains(column.toLower()))
+        return;
+    m_indexedColumns << column.toLower();
+    sqlite3_stmt* indexes = nullptr;
+    const QByteArray list = QStringLiteral("PRAGMA index_list(%1)").arg(m_table).toUtf8();
+    if (sqlite3_prepare_v2(m_db, list.constData(), -1, &indexes, nullptr) != SQLITE_OK)
+        return;
+    bool covered = false;
+    while (!covered && sqlite3_step(indexes) == SQLITE_ROW) {
+        const QString name =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes, 1)));
+        sqlite3_stmt* info = nullptr;
+        const QByteArray q = QStringLiteral("PRAGMA index_info(%1)").arg(quote(name)).toUtf8();
+        if (sqlite3_prepare_v2(m_db, q.constData(), -1, &info, nullptr) == SQLITE_OK &&
+            sqlite3_step(info) == SQLITE_ROW)
+            covered =
+                column.compare(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2))),
+                               Qt::CaseInsensitive) == 0;
+        sqlite3_finalize(info);
+    }
+    sqlite3_finalize(indexes);
+    if (covered)
+        return;
+    // a change of the layout waits for no statement of this connection: the walks read on by row id
+    releaseReaders();
+    try {
+        beginWrite();
+        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                 .arg(quote(QStringLiteral("tz_") + column), m_table, quote(column)));
+    } catch (const EngineError&) {
+        // the rows of the range are then found by reading the file through
+    }
 }
 
 sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {

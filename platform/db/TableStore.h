@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
@@ -45,6 +46,10 @@ public:
 
     // key columns of a secondary index (case-insensitive name), of the primary order for an empty name
     std::optional<QStringList> indexColumns(const QString& indexName) const;
+    // Gives the file an index of the engine's own on the column ("tz_" and its name) unless one of
+    // its indexes starts with it already, so that a range of the column reads only its rows. Where
+    // the file cannot take it (read-only, busy), the rows are found without it.
+    void ensureIndexOn(const QString& column);
 
     sqlite3_stmt*
     statement(const QString& sql);           // cached, reset before it is handed out; bind every parameter
@@ -113,6 +118,7 @@ private:
     std::vector<bool> m_lastUpdateFields; // a walk changes the same fields row after row
     sqlite3_stmt* m_lastUpdate = nullptr;
     QStringList m_primary;
+    QStringList m_indexedColumns; // checked by ensureIndexOn, in lower case
     QHash<QString, sqlite3_stmt*> m_statements;
     QList<sqlite3_stmt*> m_readers;
     quint64 m_readerEpoch = 1;

@@ -10,73 +10,146 @@ constexpr int cacheLimit = 512;
 constexpr int readerSkipLimit = 64; // rows the record filter left out that a reader may step over
 } // namespace
 
-void TableView::bindLink(TableStore& store, sqlite3_stmt* st) const {
-    const FieldDefs& fields = store.fields();
-    for (int i = 0; i < m_query.linkColumns.size(); ++i) {
-        FieldType type = FieldType::Alpha;
-        for (const FieldDef& f : fields)
-            if (f.name.compare(m_query.linkColumns[i], Qt::CaseInsensitive) == 0)
-                type = f.type;
-        TableStore::bind(st, i + 1, m_query.linkValues.value(i), type);
+namespace {
+
+FieldType typeOf(TableStore& store, const QString& column) {
+    for (const FieldDef& f : store.fields())
+        if (f.name.compare(column, Qt::CaseInsensitive) == 0)
+            return f.type;
+    return FieldType::Alpha;
+}
+
+void bindQuery(TableStore& store, const ViewQuery& query, sqlite3_stmt* st) {
+    int n = 0;
+    for (int i = 0; i < query.linkColumns.size(); ++i)
+        TableStore::bind(st, ++n, query.linkValues.value(i), typeOf(store, query.linkColumns[i]));
+    if (!query.rangeColumn.isEmpty()) {
+        const FieldType type = typeOf(store, query.rangeColumn);
+        TableStore::bind(st, ++n, query.rangeFrom, type);
+        TableStore::bind(st, ++n, query.rangeTo, type);
     }
 }
 
-void TableView::build(TableStore& store, const ViewQuery& query, const Judge& judge) {
-    dropReader(store);
-    m_query = query;
-    m_order = ViewOrder(store, query.orderColumns);
-    QString from = QStringLiteral(" FROM ") + store.quotedTable();
+// " FROM table WHERE ..." of the rows the link and the range let through
+QString rowsOf(TableStore& store, const ViewQuery& query) {
     QStringList where;
-    for (int i = 0; i < query.linkColumns.size(); ++i)
-        where << TableStore::quote(query.linkColumns[i]) + QStringLiteral(" IS ?%1").arg(i + 1);
+    int n = 0;
+    for (const QString& column : query.linkColumns)
+        where << TableStore::quote(column) + QStringLiteral(" IS ?%1").arg(++n);
+    if (!query.rangeColumn.isEmpty()) {
+        const QString column = TableStore::quote(query.rangeColumn);
+        where << QStringLiteral("%1>=?%2 AND %1<=?%3").arg(column).arg(n + 1).arg(n + 2);
+    }
+    QString from = QStringLiteral(" FROM ") + store.quotedTable();
     if (!where.isEmpty())
         from += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return from;
+}
+
+QString orderOf(const ViewQuery& query) {
     QStringList order;
     for (const QString& c : query.orderColumns)
         order << TableStore::quote(c);
     order << QStringLiteral("rowid");
-    from += QStringLiteral(" ORDER BY ") + order.join(QLatin1Char(','));
+    return QStringLiteral(" ORDER BY ") + order.join(QLatin1Char(','));
+}
+
+// The id and the fields the judge reads of the rows the link and the range let through
+QString judgedRows(TableStore& store, const ViewQuery& query) {
+    QString columns = store.columnList();
+    if (!query.judgedFields.empty()) {
+        QStringList named;
+        for (int f : query.judgedFields)
+            named << TableStore::quote(store.fields()[f].name);
+        columns = named.join(QLatin1Char(','));
+    }
+    return QStringLiteral("SELECT rowid,") + columns + rowsOf(store, query);
+}
+
+// The filter judges the rows in file order, which reads the file front to back.
+QString judgedScan(TableStore& store, const ViewQuery& query) {
+    return judgedRows(store, query) + QStringLiteral(" ORDER BY rowid");
+}
+
+} // namespace
+
+void TableView::build(TableStore& store, const ViewQuery& query, const Judge& judge) {
+    dropReader(store);
+    if (!query.rangeColumn.isEmpty())
+        store.ensureIndexOn(query.rangeColumn);
+    m_query = query;
+    m_order = ViewOrder(store, query.orderColumns);
+    const QString from = rowsOf(store, query) + orderOf(query);
     m_readerSql = QStringLiteral("SELECT rowid,") + store.columnList() + from;
 
     rows.clear();
     m_cache.clear();
     std::vector<qint64> ids;
     if (!judge) {
-        step(store, QStringLiteral("SELECT rowid") + from,
-             [&](sqlite3_stmt* st) { ids.push_back(sqlite3_column_int64(st, 0)); });
+        step(store, query, QStringLiteral("SELECT rowid") + from, [&](sqlite3_stmt* st) {
+            ids.push_back(sqlite3_column_int64(st, 0));
+            return true;
+        });
     } else {
-        // The filter judges the rows in file order, which reads the file front to back; the index
-        // order then keeps the ids it accepted.
+        // the index order then keeps the ids the filter accepted
         std::vector<bool> accepted;
-        QString scan = QStringLiteral("SELECT rowid,") + store.columnList() + QStringLiteral(" FROM ") +
-                       store.quotedTable();
-        if (!where.isEmpty())
-            scan += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-        step(store, scan + QStringLiteral(" ORDER BY rowid"), [&](sqlite3_stmt* st) {
+        step(store, query, judgedScan(store, query), [&](sqlite3_stmt* st) {
             const qint64 id = sqlite3_column_int64(st, 0);
             if (id < 0 || !judge(st))
-                return;
+                return true;
             if (static_cast<size_t>(id) >= accepted.size())
                 accepted.resize(static_cast<size_t>(id) * 2 + 1024);
             accepted[static_cast<size_t>(id)] = true;
+            return true;
         });
-        step(store, QStringLiteral("SELECT rowid") + from, [&](sqlite3_stmt* st) {
+        step(store, query, QStringLiteral("SELECT rowid") + from, [&](sqlite3_stmt* st) {
             const qint64 id = sqlite3_column_int64(st, 0);
             if (id >= 0 && static_cast<size_t>(id) < accepted.size() && accepted[static_cast<size_t>(id)])
                 ids.push_back(id);
+            return true;
         });
     }
     rows.assign(std::move(ids));
     generation = store.generation();
 }
 
-void TableView::step(TableStore& store, const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
+bool TableView::anyRow(TableStore& store, const ViewQuery& query, const Judge& judge) const {
+    if (!query.rangeColumn.isEmpty())
+        store.ensureIndexOn(query.rangeColumn);
+    bool found = false;
+    const QString sql =
+        judge ? judgedScan(store, query) : QStringLiteral("SELECT rowid") + rowsOf(store, query);
+    step(store, query, sql, [&](sqlite3_stmt* st) {
+        found = !judge || judge(st);
+        return !found;
+    });
+    return found;
+}
+
+qint64 TableView::firstRow(TableStore& store, const ViewQuery& query, const Judge& judge) const {
+    if (!query.rangeColumn.isEmpty())
+        store.ensureIndexOn(query.rangeColumn);
+    qint64 first = 0;
+    step(store, query, judgedRows(store, query) + orderOf(query), [&](sqlite3_stmt* st) {
+        if (judge && !judge(st))
+            return true;
+        first = sqlite3_column_int64(st, 0);
+        return false;
+    });
+    return first;
+}
+
+void TableView::step(TableStore& store, const ViewQuery& query, const QString& sql,
+                     const std::function<bool(sqlite3_stmt*)>& row) {
     sqlite3_stmt* st = store.query(sql);
-    bindLink(store, st);
+    bindQuery(store, query, st);
     int rc;
     try {
         while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            row(st);
+            if (!row(st)) {
+                rc = SQLITE_DONE;
+                break;
+            }
     } catch (...) {
         sqlite3_reset(st);
         throw;
@@ -110,7 +183,7 @@ bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out)
     if (position == 0) {
         dropReader(store);
         m_reader = store.openReader(m_readerSql);
-        bindLink(store, m_reader);
+        bindQuery(store, m_query, m_reader);
         m_readerPosition = -1;
         m_readerEpoch = store.readerEpoch();
         m_readerConnection = store.connectionEpoch();

@@ -17,13 +17,21 @@ struct ViewQuery {
     QStringList orderColumns;
     QStringList linkColumns; // restricted to linkValues while the master is open
     QList<Value> linkValues;
+    QString rangeColumn; // when set, only rows with rangeFrom <= the column <= rangeTo
+    Value rangeFrom, rangeTo;
+    std::vector<int> judgedFields; // the fields handed to the judge, in this order; empty: all
 };
 
 class TableView {
 public:
-    using Judge = std::function<bool(sqlite3_stmt* row)>; // row: column 0 the id, then the fields
+    // row: column 0 the id, then the judged fields
+    using Judge = std::function<bool(sqlite3_stmt* row)>;
 
     void build(TableStore& store, const ViewQuery& query, const Judge& judge);
+    // whether the query shows any row, without building its view: the walk stops at the first
+    bool anyRow(TableStore& store, const ViewQuery& query, const Judge& judge) const;
+    // the id of the first row the query shows in its order, 0 when it shows none
+    qint64 firstRow(TableStore& store, const ViewQuery& query, const Judge& judge) const;
     bool read(TableStore& store, qint64 rowId, std::vector<Value>& out) const;
     // the row at a view position; a walk from the first row reads on in order instead of by id
     bool readAt(TableStore& store, int position, std::vector<Value>& out);
@@ -40,8 +48,9 @@ public:
     quint64 generation = 0;
 
 private:
-    void bindLink(TableStore& store, sqlite3_stmt* st) const;
-    void step(TableStore& store, const QString& sql, const std::function<void(sqlite3_stmt*)>& row);
+    // a row callback that returns false stops the walk
+    static void step(TableStore& store, const ViewQuery& query, const QString& sql,
+                     const std::function<bool(sqlite3_stmt*)>& row);
     static void decode(TableStore& store, sqlite3_stmt* st, int firstColumn, std::vector<Value>& out);
 
     mutable QHash<qint64, std::vector<Value>> m_cache;

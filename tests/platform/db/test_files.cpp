@@ -290,6 +290,34 @@ TEST_F(TableFixture, PostsBecomeDurableAtTheFlushAndAtTheEventLoop) {
     EXPECT_EQ(raw.count(), 3) << "closing commits";
 }
 
+// A handler's reads share one read transaction: another program may read meanwhile but writes only
+// once the handler has ended, or once this process has written and flushed.
+TEST_F(TableFixture, ReadsHoldTheFileUntilTheEventLoopOrAWrite) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+    t->flush();
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QCoreApplication app(argc, argv);
+    QCoreApplication::processEvents();
+    RawConnection raw(filePath());
+    const char* insert = "INSERT INTO Towary(Grupa, Symbol) VALUES(9, 'X')";
+    const int symbol = t->fieldByName("Symbol").index();
+
+    EXPECT_EQ(t->rowValue(1, symbol), Value("B")) << "a read of one row by its id";
+    EXPECT_EQ(raw.count(), 3) << "reading alongside is allowed";
+    EXPECT_EQ(raw.exec(insert), SQLITE_BUSY) << "the handler still reads";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raw.exec(insert), SQLITE_OK);
+
+    EXPECT_EQ(t->rowValue(2, symbol), Value("C"));
+    addRows(*t, {{1, "D", 4}});
+    t->flush();
+    EXPECT_EQ(raw.exec(insert), SQLITE_OK) << "the write ended the reads";
+}
+
 TEST_F(TableFixture, ChangesOfAnotherProgramAreSeenAtRefresh) {
     createGoods();
     auto t = openTable();

@@ -179,8 +179,9 @@ TEST_F(TableFixture, FilterJudgesEveryRowAndAgainOnRefresh) {
     });
     EXPECT_EQ(t->recordCount(), 3) << "the switch is off";
     t->setFiltered(true);
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(calls, 0) << "the filter judges at the next read";
     EXPECT_EQ(symbols(*t), QStringList({"A", "C"}));
+    EXPECT_EQ(calls, 3);
     wanted = 2;
     EXPECT_EQ(symbols(*t), QStringList({"A", "C"})) << "no refresh yet";
     t->refresh();
@@ -199,8 +200,8 @@ TEST_F(LinkFixture, FilterAppliesOnTopOfTheLink) {
         accept = table.fieldByName("Cena").asFloat() > 1.5;
     });
     detail->setFiltered(true);
-    EXPECT_EQ(calls, 2) << "only the linked rows are considered";
     EXPECT_EQ(symbols(*detail), QStringList({"a"}));
+    EXPECT_EQ(calls, 2) << "only the linked rows are considered";
 }
 
 struct LocateCase {

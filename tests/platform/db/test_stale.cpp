@@ -1,0 +1,153 @@
+#include "TableFixture.h"
+#include "platform/db/ControlsSuspended.h"
+#include "platform/db/DataSource.h"
+
+#include <QDir>
+#include <sqlite3.h>
+
+using namespace tz::db;
+
+namespace {
+
+// Goods a1..d3 of three groups on days 100 + Grupa * 10 + n (n = 0 for a), the c rows marked Jest,
+// and one row of group 2 without a day.
+class StaleFixture : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        createGoods();
+        t = openTable();
+        for (int grupa = 1; grupa <= 3; ++grupa)
+            for (int n = 0; n < 4; ++n) {
+                t->append();
+                t->setFieldValue("Grupa", grupa);
+                t->setFieldValue("Symbol", QStringLiteral("%1%2").arg(QChar('a' + n)).arg(grupa));
+                t->setFieldValue("Dzien", Value::date(100 + grupa * 10 + n));
+                t->setFieldValue("Jest", n == 2);
+                t->post();
+            }
+        t->append();
+        t->setFieldValue("Grupa", 2);
+        t->setFieldValue("Symbol", "bez dnia");
+        t->post();
+        t->setOnFilterRecord([this](Table& table, bool& accept) {
+            ++judged;
+            accept = table.fieldValue("Symbol").toString().startsWith(wanted);
+        });
+    }
+    QStringList indexes() {
+        QStringList names;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(filePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='index' ORDER BY name", -1, &st,
+                           nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return names;
+    }
+    std::unique_ptr<Table> t;
+    QString wanted = "b";
+    int judged = 0;
+};
+
+} // namespace
+
+// Changes of index, link and filter made while the controls are disabled cost one build, at the next
+// read, with the master's row as it was at the change; the links still hear every change.
+TEST_F(StaleFixture, ChangesBuildTheViewOnceAtTheNextRead) {
+    Table groups;
+    groups.setDatabaseName(folder());
+    groups.setTableName("Towary.DB");
+    groups.open();
+    groups.setIndexName("GrupaSymbolInd");
+    groups.setRecNo(6); // a row of group 2
+    DataSource source;
+    source.setDataSet(&groups);
+    t->setFiltered(true);
+    t->setIndexName("SymbolInd");
+    EXPECT_EQ(t->recordCount(), 4);
+    judged = 0;
+    {
+        ControlsSuspended suspended(*t);
+        t->setIndexName(QString());
+        t->setMasterFields(QString());
+        t->setMasterSource(nullptr);
+        t->setIndexName("GrupaSymbolInd");
+        t->setMasterFields("Grupa");
+        t->setMasterSource(&source);
+        EXPECT_EQ(judged, 0);
+        EXPECT_EQ(t->recordCount(), 2);
+        EXPECT_EQ(judged, 5) << "group 2's rows, judged once";
+    }
+    EXPECT_EQ(symbols(*t), QStringList({"b2", "bez dnia"}));
+    EXPECT_EQ(judged, 5);
+}
+
+// The emptiness of a stale view is answered by the first row it would show; the view stays stale.
+TEST_F(StaleFixture, EmptinessStopsAtTheFirstRowShown) {
+    t->setFiltered(true);
+    EXPECT_FALSE(t->isEmpty());
+    EXPECT_EQ(judged, 2) << "a1, then b1 passes";
+    wanted = "zz";
+    EXPECT_TRUE(t->isEmpty());
+    EXPECT_EQ(judged, 15);
+    EXPECT_EQ(t->recordCount(), 0) << "built at the first read, with the filter as it is then";
+    wanted = "b";
+    EXPECT_TRUE(t->isEmpty()) << "a built view is judged again only at the refresh";
+    t->refresh();
+    EXPECT_FALSE(t->isEmpty());
+    EXPECT_EQ(t->recordCount(), 4);
+}
+
+// The filter state is read when the rows are judged: at the open, the refresh, the first read after a
+// change of index, link or filter; never by a move, a locate or a read of the rows.
+TEST_F(StaleFixture, ANewFilterStateTakesEffectAtTheNextRefreshAndNotBefore) {
+    t->setFiltered(true);
+    EXPECT_EQ(symbols(*t), QStringList({"b1", "b2", "b3", "bez dnia"}));
+    wanted = "c";
+    t->last();
+    t->prior();
+    t->setRecNo(1);
+    EXPECT_FALSE(t->locate("Symbol", Value("c1")));
+    EXPECT_EQ(t->recordCount(), 4);
+    EXPECT_EQ(t->fieldValue("Symbol"), Value("b1"));
+    EXPECT_EQ(t->rowValue(2, t->fieldByName("Symbol").index()), Value("b3"));
+    t->refresh();
+    EXPECT_EQ(symbols(*t), QStringList({"c1", "c2", "c3"}));
+    t->close();
+    wanted = "a";
+    t->open();
+    EXPECT_EQ(symbols(*t), QStringList({"a1", "a2", "a3"}));
+}
+
+// A range promised beside the filter keeps every row outside it, an empty field included, away from
+// the filter, and gives the same rows; the engine's own index serves a field no index starts with.
+TEST_F(StaleFixture, ARangeBesideTheFilterSparesItTheRowsOutside) {
+    std::optional<FilterRange> range = FilterRange{"Dzien", Value::date(111), Value::date(121.5)};
+    t->setOnFilterRange([&](Table&) { return range; });
+    t->setFilterFields("Symbol");
+    wanted = "";
+    t->setFiltered(true);
+    EXPECT_EQ(symbols(*t), QStringList({"b1", "c1", "d1", "a2", "b2"}));
+    EXPECT_EQ(judged, 5);
+    EXPECT_TRUE(indexes().contains("DzienInd"));
+    EXPECT_FALSE(indexes().contains("tz_Dzien")) << "DzienInd starts with the field";
+
+    range = FilterRange{"Jest", Value(true), Value(true)};
+    wanted = "c";
+    t->setOnFilterRecord([&](Table& table, bool& accept) {
+        ++judged;
+        // a field outside the list is read too, by the row's id
+        accept = table.fieldValue("Symbol").toString().startsWith(wanted) &&
+                 table.fieldValue("Dzien") == Value::date(132);
+    });
+    judged = 0;
+    t->refresh();
+    EXPECT_EQ(symbols(*t), QStringList({"c3"}));
+    EXPECT_EQ(judged, 3) << "c1, c2, c3";
+    t->close();
+    EXPECT_TRUE(indexes().contains("tz_Jest"));
+}
