@@ -30,7 +30,9 @@ public:
     virtual void dataSetScrolled() {}               // the current row moved
     virtual void recordChanged(Field* /*field*/) {} // a field of the current row changed; null: all
     virtual void editingChanged() {}                // the table's state changed
-    virtual void updateData() {} // write the control's pending edit into its field before a post
+    // Write the control's pending edit into its field: before a post, a move, a refresh, a change of
+    // index, link or filter, and a close of a row being edited.
+    virtual void updateData() {}
 
 private:
     DataSource* m_source = nullptr;

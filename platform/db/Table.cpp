@@ -183,6 +183,9 @@ void Table::open() {
 void Table::close() {
     if (!active())
         return;
+    // the controls hand over what was typed, so that the discarded row is the one the user saw
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        dataEvent(int(Event::UpdateData));
     fire(m_events.beforeClose);
     // a row still being edited is discarded, as the dataset does on closing
     m_state = DataSetState::Inactive;
@@ -406,13 +409,15 @@ int Table::moveBy(int distance) {
         m_eof = m_bof = true;
         return 0;
     }
-    const int target = std::clamp(m_position + distance, 0, size - 1);
-    const int moved = target - m_position;
+    const int from = m_position;
+    const int target = std::clamp(from + distance, 0, size - 1);
+    const int moved = target - from;
     if (moved != 0)
         scrollTo(target, false, false);
-    if (m_position + distance >= size)
+    // only a step that could not be taken in full meets the end
+    if (from + distance >= size)
         m_eof = true;
-    if (m_position + distance < 0)
+    if (from + distance < 0)
         m_bof = true;
     return moved;
 }

@@ -2,7 +2,8 @@
 
 namespace tz::forms {
 
-DataCheckBox::DataCheckBox(const QString& caption, QWidget* parent) : CheckBox(caption, parent) {
+DataCheckBox::DataCheckBox(const QString& caption, QWidget* parent)
+    : CheckBox(caption, parent), DataControl(this) {
     link_.reset = [this] { showField(); };
     link_.writePending = [this] {
         if (tz::db::Field* f = field())

@@ -4,7 +4,7 @@
 
 namespace tz::forms {
 
-DataComboBox::DataComboBox(QWidget* parent) : ComboBox(parent) {
+DataComboBox::DataComboBox(QWidget* parent) : ComboBox(parent), DataControl(this) {
     link_.reset = [this] { showField(); };
     link_.writeText([this] { return text(); });
     connect(this, &QComboBox::activated, this, [this] { link_.markModified(); });

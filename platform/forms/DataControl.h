@@ -11,6 +11,8 @@ namespace tz::forms {
 // What every control bound to one field offers: its data source and field name.
 class DataControl {
 public:
+    explicit DataControl(const QWidget* control) : link_(control) {}
+
     void setDataSource(tz::db::DataSource* source) { link_.setDataSource(source); }
     tz::db::DataSource* dataSource() const { return link_.dataSource(); }
     void setDataField(const QString& name) { link_.setFieldName(name); }

@@ -7,7 +7,7 @@
 
 namespace tz::forms {
 
-DataEdit::DataEdit(QWidget* parent) : Edit(parent) {
+DataEdit::DataEdit(QWidget* parent) : Edit(parent), DataControl(this) {
     link_.reset = [this] { showField(); };
     link_.writeText([this] { return text(); });
     connect(this, &QLineEdit::textEdited, this, [this] { link_.markModified(); });

@@ -2,18 +2,17 @@
 
 #include "platform/db/Table.h"
 #include "platform/forms/FormTexts.h"
+#include "platform/forms/GridCellDelegate.h"
 #include "platform/forms/Messages.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QProxyStyle>
-#include <QStyledItemDelegate>
-#include <QToolTip>
 
 namespace tz::forms {
+
+using tz::db::DataSetState;
 
 tz::db::Value DrawCellArgs::value(const QString& fieldName) const {
     const int index = table.fieldByName(fieldName).index();
@@ -35,68 +34,14 @@ public:
     }
 };
 
-// Lets the grid's drawing handler choose the text colour, then draws the cell the default way;
-// opening an in-place editor puts the table into edit first.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell(option);
-        const tz::db::Table* table = grid_->gridModel()->table();
-        if (grid_->onDrawColumnCell && table && index.column() < grid_->gridModel()->columnCount()) {
-            const bool selected = option.state & QStyle::State_Selected;
-            const bool focused = (option.state & QStyle::State_HasFocus) || index == grid_->currentIndex();
-            DrawCellArgs args{option.rect,
-                              index.row(),
-                              index.column(),
-                              grid_->columns()[index.column()],
-                              selected,
-                              focused && grid_->hasFocus(),
-                              option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
-                              *table};
-            grid_->onDrawColumnCell(args);
-            cell.palette.setColor(QPalette::Text, args.textColor);
-            cell.palette.setColor(QPalette::HighlightedText, args.textColor);
-        }
-        QStyledItemDelegate::paint(painter, cell, index);
-    }
-
-    // A text that its column cuts shows whole in a tooltip.
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override {
-        if (event->type() != QEvent::ToolTip || !index.isValid())
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QStyleOptionViewItem cell(option);
-        initStyleOption(&cell, index);
-        QStyle* style = view->style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
-        if (QFontMetrics(cell.font).horizontalAdvance(cell.text) > room)
-            QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        bool editing = false;
-        guarded([&] { editing = grid_->gridModel()->beginEdit(); });
-        return editing ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
-    }
-
-private:
-    DataGrid* grid_;
-};
-
 } // namespace
 
-DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridModel(this)) {
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent), model_(new DataGridModel(this)), cells_(new GridCellDelegate(this)) {
     setModel(model_);
     setStyle(new CellMarginStyle(this));
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(cells_);
+    model_->onUpdateData = [this] { cells_->writeInput(); };
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -105,8 +50,6 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridMod
     setSelectionMode(QAbstractItemView::SingleSelection);
     setReadOnly(false);
     connect(model_, &DataGridModel::cursorMoved, this, &DataGrid::followCursor);
-    connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumnWidths);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DataGrid::currentCellChanged);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section >= 0 && section < columns().size())
             onTitleClick(columns()[section]);
@@ -120,12 +63,22 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridMod
 
 void DataGrid::setColumns(const QList<GridColumn>& columns) {
     model_->setColumns(columns);
+    // Set here only: a width the user drags stays while the rows change underneath.
+    applyColumnWidths();
 }
 
 void DataGrid::applyColumnWidths() {
     for (int i = 0; i < columns().size(); ++i)
         if (columns()[i].width > 0)
             setColumnWidth(i, columns()[i].width);
+}
+
+void DataGrid::reset() {
+    // the rows changed under an open editor, which closes; the focus it had stays in the grid
+    const bool editorFocused = focusWithin() && QApplication::focusWidget() != this;
+    QTableView::reset();
+    if (editorFocused)
+        setFocus();
 }
 
 void DataGrid::setReadOnly(bool on) {
@@ -155,8 +108,11 @@ void DataGrid::setColor(const QColor& background) {
 }
 
 void DataGrid::followCursor(int row) {
+    showCell(row, qMax(0, currentIndex().column()));
+}
+
+void DataGrid::showCell(int row, int column) {
     following_ = true;
-    const int column = qMax(0, currentIndex().column());
     if (row >= 0 && row < model_->rowCount()) {
         const QModelIndex target = model_->index(row, column);
         selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
@@ -170,18 +126,26 @@ void DataGrid::followCursor(int row) {
     following_ = false;
 }
 
-void DataGrid::currentCellChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (following_)
-        return;
+// The user's move to another cell: the open editor is written first and, for another row, the
+// table moves there. A refused text or a failed move keeps the cell where it was.
+bool DataGrid::takeCell(const QModelIndex& current) {
+    if (!guarded([&] { cells_->writeInput(); }))
+        return false;
     tz::db::Table* table = model_->table();
-    if (table && current.isValid() && current.row() != table->currentRow()) {
-        const bool moved = guarded([&] { table->moveToRow(current.row()); });
-        if (!moved || table->currentRow() != current.row()) {
-            followCursor(table->currentRow());
-            return;
-        }
+    if (!table || !current.isValid() || current.row() == table->currentRow())
+        return true;
+    const bool moved = guarded([&] { table->moveToRow(current.row()); });
+    return moved && table->currentRow() == current.row();
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!following_ && !takeCell(current)) {
+        const tz::db::Table* table = model_->table();
+        showCell(table ? table->currentRow() : -1, previous.isValid() ? previous.column() : 0);
+        return;
     }
-    if (previous.isValid() && current.isValid() && previous.column() != current.column()) {
+    QTableView::currentChanged(current, previous);
+    if (!following_ && previous.isValid() && current.isValid() && previous.column() != current.column()) {
         onColExit(this);
         onColEnter(this);
     }
@@ -196,14 +160,99 @@ void DataGrid::deleteCurrentRow() {
     table->remove();
 }
 
+bool DataGrid::isGridKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Escape:
+    case Qt::Key_Insert:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Delete:
+        return modifiers == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
+// A row started and left as it was, neither typed into nor changed by code.
+bool DataGrid::untouchedNewRow() const {
+    const tz::db::Table* table = model_->table();
+    return table && table->state() == DataSetState::Insert && !table->modified() && !cells_->editorModified();
+}
+
+void DataGrid::nextRow() {
+    tz::db::Table* table = model_->table();
+    if (untouchedNewRow()) {
+        if (table->currentRow() == table->rowCount() - 1)
+            return;
+        table->cancel();
+    } else {
+        table->moveBy(1);
+    }
+    if (table->eof() && !isReadOnly())
+        table->append();
+}
+
+void DataGrid::priorRow() {
+    tz::db::Table* table = model_->table();
+    if (untouchedNewRow() && table->currentRow() == table->rowCount() - 1)
+        table->cancel();
+    else
+        table->moveBy(-1);
+}
+
+// The cell's typing goes first, then the row's insert or edit; false when there is neither.
+bool DataGrid::escape() {
+    if (cells_->editorModified()) {
+        cells_->discardEditor();
+        return true;
+    }
+    cells_->discardEditor();
+    tz::db::Table* table = model_->table();
+    if (!table || (table->state() != DataSetState::Edit && table->state() != DataSetState::Insert))
+        return false;
+    table->cancel();
+    return true;
+}
+
+bool DataGrid::dataKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!model_->table())
+        return false;
+    modifiers &= ~Qt::KeypadModifier;
+    bool handled = true;
+    if (key == Qt::Key_Delete && modifiers == Qt::ControlModifier)
+        guarded([&] { deleteCurrentRow(); });
+    else if (modifiers != Qt::NoModifier)
+        handled = false;
+    else if (key == Qt::Key_Insert && !isReadOnly())
+        guarded([&] { model_->table()->insert(); });
+    else if (key == Qt::Key_Down)
+        guarded([&] { nextRow(); });
+    else if (key == Qt::Key_Up)
+        guarded([&] { priorRow(); });
+    else if (key == Qt::Key_Escape)
+        guarded([&] { handled = escape(); });
+    else
+        handled = false;
+    return handled;
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event) {
     int key = event->key();
     if (!onKeyDown(this, key, event->modifiers()))
         return;
     if (key == 0)
         return;
-    if (key == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
-        guarded([&] { deleteCurrentRow(); });
+    if (dataKey(key, event->modifiers())) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        // nothing to drop here: the window's cancel button takes the key
+        event->ignore();
         return;
     }
     if (!event->text().isEmpty()) {

@@ -28,8 +28,11 @@ struct DrawCellArgs {
     tz::db::Value value(const QString& fieldName) const;
 };
 
+class GridCellDelegate;
+
 // A grid over a table: one line per row, the cursor's row current. Not read-only, it edits in
-// place and deletes the current row on Ctrl+Del after the platform's question.
+// place: Insert starts a new row, Down on the last row appends one, Ctrl+Del deletes the current
+// row after the platform's question, Esc drops the cell's typing and then the row's insert or edit.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -52,13 +55,19 @@ public:
     // Ctrl+Del: the platform's question, then the delete.
     void deleteCurrentRow();
 
+    // The keys an open cell editor hands to its grid, and their way there.
+    static bool isGridKey(const QKeyEvent& event);
+    void keyFromEditor(QKeyEvent* event) { keyPressEvent(event); }
+
+    void reset() override;
+
     Event<const GridColumn&> onTitleClick;
-    Event<DrawCellArgs&> onDrawColumnCell;
+    Event<DrawCellArgs&> onDrawColumnCell{EventKind::Notice};
     Event<const GridColumn&> onCellClick;
     NotifyEvent onDblClick;
-    Event<QObject*, int&, Qt::KeyboardModifiers> onKeyDown;
-    Event<QObject*, QChar&> onKeyPress;
-    Event<QObject*, int&, Qt::KeyboardModifiers> onKeyUp;
+    Event<QObject*, int&, Qt::KeyboardModifiers> onKeyDown{EventKind::Notice};
+    Event<QObject*, QChar&> onKeyPress{EventKind::Notice};
+    Event<QObject*, int&, Qt::KeyboardModifiers> onKeyUp{EventKind::Notice};
     NotifyEvent onColEnter;
     NotifyEvent onColExit;
     NotifyEvent onEnter;
@@ -67,6 +76,7 @@ public:
     DataGridModel* gridModel() const { return model_; }
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -74,11 +84,18 @@ protected:
 
 private:
     void followCursor(int row);
-    void currentCellChanged(const QModelIndex& current, const QModelIndex& previous);
+    void showCell(int row, int column);
+    bool takeCell(const QModelIndex& current);
+    bool dataKey(int key, Qt::KeyboardModifiers modifiers);
+    void nextRow();
+    void priorRow();
+    bool untouchedNewRow() const;
+    bool escape();
     void applyColumnWidths();
     bool focusWithin() const;
 
     DataGridModel* model_;
+    GridCellDelegate* cells_;
     bool confirmDelete_ = true;
     bool following_ = false;
     bool entered_ = false;

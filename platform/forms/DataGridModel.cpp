@@ -76,6 +76,11 @@ void DataGridModel::editingChanged() {
     recordChanged(nullptr);
 }
 
+void DataGridModel::updateData() {
+    if (onUpdateData)
+        onUpdateData();
+}
+
 int DataGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }

@@ -40,6 +40,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    // Writes the grid's open cell editor when the table asks its controls for their edits.
+    std::function<void()> onUpdateData;
+
 signals:
     // The cursor moved, or the rows were rebuilt; the view follows to this row.
     void cursorMoved(int row);
@@ -50,6 +53,7 @@ private:
     void dataSetScrolled() override;
     void recordChanged(tz::db::Field* field) override;
     void editingChanged() override;
+    void updateData() override;
     void rebuild();
 
     QList<GridColumn> columns_;

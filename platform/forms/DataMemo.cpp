@@ -2,7 +2,7 @@
 
 namespace tz::forms {
 
-DataMemo::DataMemo(QWidget* parent) : QPlainTextEdit(parent) {
+DataMemo::DataMemo(QWidget* parent) : QPlainTextEdit(parent), DataControl(this) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -2,7 +2,7 @@
 
 namespace tz::forms {
 
-DataText::DataText(QWidget* parent) : QLabel(parent) {
+DataText::DataText(QWidget* parent) : QLabel(parent), DataControl(this) {
     link_.reset = [this] { showField(); };
     link_.setReadOnly(true);
 }

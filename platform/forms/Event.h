@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Guard.h"
+#include "platform/forms/PendingInput.h"
 
 #include <QObject>
 #include <functional>
@@ -8,10 +9,17 @@
 
 namespace tz::forms {
 
+// An action's handler runs after what the user typed has reached its field, as the button or click
+// that starts it may leave the focus where the text was typed; a notice (drawing a cell, a key on its
+// way) sees the fields as they stand.
+enum class EventKind { Action, Notice };
+
 // One published event of a control: at most one handler, always run inside the guard.
 template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    explicit Event(EventKind kind = EventKind::Action) : kind_(kind) {}
 
     Event& operator=(Handler handler) {
         handler_ = std::move(handler);
@@ -29,10 +37,13 @@ public:
     bool operator()(Args... args) const {
         if (!handler_)
             return true;
+        if (kind_ == EventKind::Action && !insideAction())
+            writePendingInput();
         return guarded([&] { handler_(std::forward<Args>(args)...); });
     }
 
 private:
+    EventKind kind_;
     Handler handler_;
 };
 

@@ -43,6 +43,15 @@ void FieldLink::writeText(std::function<QString()> text) {
     };
 }
 
+void FieldLink::markModified() {
+    setModified(true);
+}
+
+void FieldLink::setModified(bool on) {
+    modified_ = on;
+    setPending(on);
+}
+
 void FieldLink::commit() {
     if (!modified_ || !field())
         return;
@@ -52,7 +61,7 @@ void FieldLink::commit() {
         ~Done() { flag = false; }
     } done{writing_};
     writePending();
-    modified_ = false;
+    setModified(false);
 }
 
 void FieldLink::recordChanged(tz::db::Field* changed) {
@@ -67,7 +76,7 @@ void FieldLink::updateData() {
 }
 
 void FieldLink::refresh() {
-    modified_ = false;
+    setModified(false);
     if (reset)
         reset();
 }

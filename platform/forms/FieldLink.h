@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h" // DataSource.h reads Table inline
+#include "platform/forms/PendingInput.h"
 
 #include <QString>
 #include <functional>
@@ -12,8 +13,10 @@ namespace tz::forms {
 // Binds one control to one field of its data source's table. The control shows the field again
 // whenever the table moves, changes or its row changes, and writes its own pending edit into the
 // field before a post or when it loses the focus.
-class FieldLink : public tz::db::DataLink {
+class FieldLink : public tz::db::DataLink, public PendingInput {
 public:
+    explicit FieldLink(const QWidget* control) : control_(control) {}
+
     std::function<void()> reset;        // show the field's value again
     std::function<void()> writePending; // put the control's edit into the field
 
@@ -27,7 +30,7 @@ public:
     bool beginUserChange();
     // The control's text is what goes into the field.
     void writeText(std::function<QString()> text);
-    void markModified() { modified_ = true; }
+    void markModified();
     bool modified() const { return modified_; }
     // Writes a pending edit now (leaving the control).
     void commit();
@@ -39,10 +42,14 @@ public:
     void dataSetScrolled() override { refresh(); }
     void recordChanged(tz::db::Field* changed) override;
     void updateData() override;
+    void writeInput() override { commit(); }
+    const QWidget* inputControl() const override { return control_; }
 
 private:
     void refresh();
+    void setModified(bool on);
 
+    const QWidget* control_;
     QString fieldName_;
     bool modified_ = false;
     bool readOnly_ = false;

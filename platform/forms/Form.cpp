@@ -3,6 +3,7 @@
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/KeptPlaces.h"
 #include "platform/forms/Messages.h"
+#include "platform/forms/PendingInput.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -82,6 +83,11 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    writePendingInput(this);
+    QDialog::hideEvent(event);
 }
 
 } // namespace tz::forms

@@ -19,7 +19,8 @@ public:
 
 // The base of every window: shown modal or modeless, centred on the screen at each showing,
 // Esc presses its cancel button, closing ends a modal showing and hides a modeless one. A hidden
-// control keeps its place (KeptPlaces.h).
+// control keeps its place (KeptPlaces.h). What was typed into its controls reaches the fields when it
+// hides.
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void centre();

@@ -5,7 +5,7 @@
 #include "app/shell/StartProgramu.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Drives.h"
-#include "tests/app/e2e/DataFileReader.h"
+#include "tests/support/DataFileReader.h"
 
 #include <QDir>
 #include <cerrno>

@@ -5,7 +5,7 @@
 #include "platform/db/Table.h"
 #include "platform/os/Files.h"
 #include "tests/app/archive/ArchiveFixture.h"
-#include "tests/app/e2e/DataFileReader.h"
+#include "tests/support/DataFileReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>

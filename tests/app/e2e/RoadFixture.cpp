@@ -12,8 +12,8 @@
 #include "app/shell/StartProgramu.h"
 #include "platform/os/Clock.h"
 #include "platform/os/RegionalLocale.h"
-#include "tests/app/e2e/DataFileReader.h"
-#include "tests/app/e2e/UserGestures.h"
+#include "tests/support/DataFileReader.h"
+#include "tests/support/UserGestures.h"
 #include "tests/app/support/ModalWindows.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 #include "app/purchases/TowaryTalz.h"
 #include "app/shell/MeniTalz.h"
 #include "tests/app/e2e/RoadFixture.h"
-#include "tests/app/e2e/UserGestures.h"
+#include "tests/support/UserGestures.h"
 
 #include <QDir>
 

@@ -205,6 +205,29 @@ TEST_F(TableFixture, EmptyFieldsReadAsZeroOrEmptyTextButStayNullAsValues) {
     EXPECT_TRUE((t->fieldByName("Cena").value() * Value(2)).isNull());
 }
 
+// A step meets the end (or the beginning) only when it cannot be taken in full.
+TEST_F(TableFixture, MoveByMeetsTheEndOnlyWhenItRunsPastIt) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+    const struct {
+        int from, distance, moved, row;
+        bool bof, eof;
+    } cases[] = {{2, 1, 1, 3, false, false},
+                 {3, 1, 0, 3, false, true},
+                 {2, 5, 1, 3, false, true},
+                 {2, -1, -1, 1, false, false},
+                 {1, -1, 0, 1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.distance);
+        t->setRecNo(c.from);
+        EXPECT_EQ(t->moveBy(c.distance), c.moved);
+        EXPECT_EQ(t->recNo(), c.row);
+        EXPECT_EQ(t->bof(), c.bof);
+        EXPECT_EQ(t->eof(), c.eof);
+    }
+}
+
 TEST_F(TableFixture, RecordNumberAndCount) {
     createGoods();
     auto t = openTable();

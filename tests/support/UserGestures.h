@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QAbstractButton;
 class QAbstractItemView;
@@ -25,6 +26,14 @@ void clickRow(QAbstractItemView* grid, int row, int column = 0);
 void doubleClickRow(QAbstractItemView* grid, int row, int column = 0);
 // Clicks the cell, opens its in-place editor with F2, types the text and confirms it with Enter.
 void typeIntoCell(tz::forms::DataGrid* grid, int row, int column, const QString& text);
+// Clicks the cell and types the text, whose first key opens the in-place editor in place of what the
+// cell showed; the editor stays open.
+void startTypingInCell(tz::forms::DataGrid* grid, int row, int column, const QString& text);
+// Key by key into whatever holds the keyboard focus.
+void typeText(const QString& text);
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The in-place editor open in the grid, or null.
+QWidget* openCellEditor(const tz::forms::DataGrid* grid);
 // Opens the list from its arrow, moves to the item that shows the text and takes it with Enter.
 void pickItem(QComboBox* list, const QString& text);
 // Walks from the selected day to the given one with the arrow keys.

@@ -1,4 +1,4 @@
-#include "tests/app/e2e/DataFileReader.h"
+#include "tests/support/DataFileReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "tests/app/e2e/UserGestures.h"
+#include "tests/support/UserGestures.h"
 
 #include "platform/forms/DataGrid.h"
 
@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -83,6 +84,38 @@ void typeIntoCell(tz::forms::DataGrid* grid, int row, int column, const QString&
     // The editor hands its text over through the event loop.
     QApplication::processEvents();
     ASSERT_FALSE(editor->isVisible()) << "the in-place editor is still open";
+}
+
+void startTypingInCell(tz::forms::DataGrid* grid, int row, int column, const QString& text) {
+    clickRow(grid, row, column);
+    ASSERT_EQ(QApplication::focusWidget(), grid) << "the grid did not take the focus";
+    typeText(text);
+    ASSERT_TRUE(openCellEditor(grid)) << "no in-place editor";
+}
+
+void typeText(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << "nothing has the focus";
+        keyClicks(focus, QString(c));
+    }
+}
+
+void pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus) << "nothing has the focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+QWidget* openCellEditor(const tz::forms::DataGrid* grid) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != grid && grid->isAncestorOf(focus))
+        return focus;
+    // an editor that gave the focus away to a box or another window is still the grid's line edit
+    for (QLineEdit* edit : grid->viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible())
+            return edit;
+    return nullptr;
 }
 
 void pickItem(QComboBox* list, const QString& text) {

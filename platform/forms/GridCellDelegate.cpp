@@ -1,0 +1,166 @@
+#include "platform/forms/GridCellDelegate.h"
+
+#include "platform/db/Table.h"
+#include "platform/forms/DataGrid.h"
+#include "platform/forms/FieldLink.h"
+#include "platform/forms/Guard.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolTip>
+
+namespace tz::forms {
+
+GridCellDelegate::GridCellDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+bool GridCellDelegate::editorModified() const {
+    return editor_ && editor_->isModified();
+}
+
+void GridCellDelegate::discardEditor() {
+    if (!editor_)
+        return;
+    editor_->setModified(false);
+    setPending(false);
+    emit closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
+const QWidget* GridCellDelegate::inputControl() const {
+    return grid_;
+}
+
+void GridCellDelegate::writeInput() {
+    if (!editorModified())
+        return;
+    DataGridModel* model = grid_->gridModel();
+    tz::db::Table* table = model->table();
+    const int fieldIndex = model->fieldIndex(cell_.column());
+    if (!table || fieldIndex < 0 || !cell_.isValid() || cell_.row() != table->currentRow())
+        return;
+    if (!model->beginEdit())
+        return;
+    tz::db::Field& field = table->field(fieldIndex);
+    const QString text = editor_->text();
+    // A text given back as it was changes nothing, so an untouched row stays untouched.
+    if (text != fieldText(field.value()))
+        storeText(field, text);
+    if (editor_)
+        editor_->setModified(false);
+    setPending(false);
+}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem cell(option);
+    const tz::db::Table* table = grid_->gridModel()->table();
+    if (grid_->onDrawColumnCell && table && index.column() < grid_->gridModel()->columnCount()) {
+        const bool selected = option.state & QStyle::State_Selected;
+        const bool focused = (option.state & QStyle::State_HasFocus) || index == grid_->currentIndex();
+        DrawCellArgs args{option.rect,
+                          index.row(),
+                          index.column(),
+                          grid_->columns()[index.column()],
+                          selected,
+                          focused && grid_->hasFocus(),
+                          option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
+                          *table};
+        grid_->onDrawColumnCell(args);
+        cell.palette.setColor(QPalette::Text, args.textColor);
+        cell.palette.setColor(QPalette::HighlightedText, args.textColor);
+    }
+    QStyledItemDelegate::paint(painter, cell, index);
+}
+
+bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    QStyle* style = view->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+    if (QFontMetrics(cell.font).horizontalAdvance(cell.text) > room)
+        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    bool editing = false;
+    guarded([&] { editing = grid_->gridModel()->beginEdit(); });
+    if (!editing)
+        return nullptr;
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        const_cast<GridCellDelegate*>(this)->opened(line, index);
+    return editor;
+}
+
+void GridCellDelegate::opened(QLineEdit* editor, const QModelIndex& index) {
+    editor_ = editor;
+    cell_ = index;
+    connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+        if (editor == editor_)
+            setPending(true);
+    });
+}
+
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    const_cast<GridCellDelegate*>(this)->closed(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void GridCellDelegate::closed(QWidget* editor) {
+    if (editor != editor_)
+        return;
+    editor_ = nullptr;
+    setPending(false);
+}
+
+void GridCellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+    guarded([this] { const_cast<GridCellDelegate*>(this)->writeInput(); });
+}
+
+bool GridCellDelegate::keepsEditorOnFocusOut(const QFocusEvent& event) {
+    // Another window coming to the front (a box, a list) is no leaving of the cell.
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
+        return true;
+    // Within the grid the move to another cell or row decides.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == grid_ || grid_->isAncestorOf(focus)))
+        return true;
+    if (guarded([this] { writeInput(); }))
+        return false;
+    if (editor_)
+        editor_->setFocus();
+    return true;
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (!editor_ || object != editor_)
+        return QStyledItemDelegate::eventFilter(object, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (DataGrid::isGridKey(*key)) {
+            grid_->keyFromEditor(key);
+            return true;
+        }
+        const bool leaves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (leaves && !guarded([this] { writeInput(); }))
+            return true;
+    } else if (event->type() == QEvent::FocusOut) {
+        if (keepsEditorOnFocusOut(*static_cast<QFocusEvent*>(event)))
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace tz::forms

@@ -1,0 +1,184 @@
+// The register windows' editable grids, walked as a user walks them: start a row, type every
+// editable column and save or leave it with the last cell's editor still open.
+#include "app/data/Modul_Danych1.h"
+#include "app/registers/GrupyTowarowTalz.h"
+#include "app/registers/JednostkiMiar_Talerzan.h"
+#include "app/registers/RestauracjeTalz.h"
+#include "app/registers/StawkiVat_Talerzan.h"
+#include "app/registers/TowaryPodstawoweTalz.h"
+#include "app/shell/MeniTalz.h"
+#include "tests/app/support/ModalWindows.h"
+#include "tests/app/support/ProgramFixture.h"
+#include "tests/support/DataFileReader.h"
+#include "tests/support/UserGestures.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using tz::forms::NavigateButton;
+
+class GridRoadsTest : public ProgramFixture {
+protected:
+    // The rows of a data file, each as the given columns' texts joined by "|".
+    QStringList stored(const QString& file, const QStringList& columns) {
+        QApplication::processEvents();
+        QStringList rows;
+        for (const QVariantMap& row : readStoredRows(dataPath(file))) {
+            QStringList values;
+            for (const QString& column : columns)
+                values << row.value(column).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+
+    // Runs the road in the window that the command shows, modally or modeless.
+    static void inWindow(QWidget* window, bool modal, const std::function<void()>& show,
+                         const std::function<void()>& road) {
+        auto walk = [&] {
+            activate(window);
+            road();
+        };
+        if (modal) {
+            whenModalShown([&](QWidget*) { walk(); });
+            show();
+        } else {
+            show();
+            walk();
+        }
+    }
+
+    // Types each text into the next column, moving on with Tab, and leaves the last editor open.
+    static void typeColumns(tz::forms::DataGrid* grid, int row, int column, const QStringList& texts) {
+        startTypingInCell(grid, row, column, texts.first());
+        for (const QString& text : texts.mid(1)) {
+            pressKey(Qt::Key_Tab);
+            typeText(text);
+        }
+    }
+};
+
+TEST_F(GridRoadsTest, TheNavigatorWindowsStoreEveryTypedColumnOfANewRow) {
+    const struct {
+        const char* name;
+        QWidget* window;
+        bool modal;
+        std::function<void()> show;
+        tz::forms::DataNavigator* navigator;
+        tz::forms::DataGrid* grid;
+        QStringList typed;
+        QString file;
+        QStringList columns;
+    } cases[] = {
+        {"units",
+         JednostkiMiarTalerzan,
+         false,
+         [] { Meni->Jednostkimiar1Click(nullptr); },
+         JednostkiMiarTalerzan->DBNavigator1,
+         JednostkiMiarTalerzan->DBGrid1,
+         {"kg", "kilogram"},
+         "JednostkiMiar.DB",
+         {"Jednostka", "OpisJednostki"}},
+        {"VAT rates",
+         StawkiVatTalerzan,
+         false,
+         [] { Meni->StawkiVAT1Click(nullptr); },
+         StawkiVatTalerzan->DBNavigator1,
+         StawkiVatTalerzan->DBGrid1,
+         {"22", "22", "Podstawowa"},
+         "StawkiVat.db",
+         {"VatOznaczenie", "StawkaLiczba", "OpisStawki"}},
+        {"goods groups",
+         GrupyTowarow,
+         true,
+         [] { Meni->Grupytowarw1Click(Meni->Grupytowarw1); },
+         GrupyTowarow->DBNavigator1,
+         GrupyTowarow->DBGrid1,
+         {"5", "Nabiał"},
+         "GrupyTowarow.DB",
+         {"NrKol", "Grupa"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inWindow(c.window, c.modal, c.show, [&] {
+            click(c.navigator->button(NavigateButton::Insert));
+            typeColumns(c.grid, 0, 0, c.typed);
+            click(c.navigator->button(NavigateButton::Post));
+            EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+            c.window->close();
+        });
+        EXPECT_EQ(stored(c.file, c.columns), QStringList{c.typed.join(u'|')});
+    }
+}
+
+// The groups' save rule numbers a group saved without its number by its Numer, also on this road.
+TEST_F(GridRoadsTest, AGroupPostedWithOnlyItsNameTypedTakesItsNumberAsOrdinal) {
+    inWindow(
+        GrupyTowarow, true, [] { Meni->Grupytowarw1Click(Meni->Grupytowarw1); },
+        [&] {
+            click(GrupyTowarow->DBNavigator1->button(NavigateButton::Insert));
+            startTypingInCell(GrupyTowarow->DBGrid1, 0, 1, "Nabiał");
+            click(GrupyTowarow->DBNavigator1->button(NavigateButton::Post));
+            GrupyTowarow->close();
+        });
+    const QStringList rows = stored("GrupyTowarow.DB", {"Numer", "NrKol", "Grupa"});
+    ASSERT_EQ(rows.size(), 1);
+    const QString numer = rows[0].section(u'|', 0, 0);
+    EXPECT_EQ(rows[0], numer + "|" + numer + "|Nabiał");
+}
+
+TEST_F(GridRoadsTest, TheRestaurantGridKeepsItsCellsWhenSavedByAltLetterOrLeftByDown) {
+    ModulDanych1->TableWlasciciel->open();
+    for (const char* symbol : {"A", "B"}) {
+        ModulDanych1->TableWlasciciel->append();
+        ModulDanych1->TableWlasciciel->setFieldValue("Symbol", symbol);
+        ModulDanych1->TableWlasciciel->setFieldValue("Nazwa", symbol);
+        ModulDanych1->TableWlasciciel->setFieldValue("Aktywny", true);
+        ModulDanych1->TableWlasciciel->post();
+    }
+    inWindow(
+        Restauracje, true, [] { Meni->Restauracje1Click(nullptr); },
+        [&] {
+            typeColumns(Restauracje->DBGrid1, 0, 0, {"BAR", "Kraków"});
+            pressKey(Qt::Key_Z, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [] { return ModulDanych1->TableWlasciciel->state() == tz::db::DataSetState::Browse; }));
+            typeColumns(Restauracje->DBGrid1, 1, 0, {"KAWIARNIA", "Gdańsk", "NIE"});
+            pressKey(Qt::Key_Down);
+            click(Restauracje->ZamkAwaryjnie);
+        });
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(stored("Wlasciciel.DB", {"Symbol", "Miasto", "AktywnyString"}),
+              QStringList({"BAR|Kraków|TAK", "KAWIARNIA|Gdańsk|NIE"}));
+}
+
+TEST_F(GridRoadsTest, TheBasicGoodsGridStoresARowStartedByInsertAndLeftByDown) {
+    tz::db::Table& groups = *ModulDanych1->TableGrupyTowarow;
+    groups.open();
+    groups.append();
+    groups.setFieldValue("Grupa", "Nabiał");
+    groups.post();
+    inWindow(
+        TowaryPodstawowe, false, [] { Meni->SpeedButtonTowaryClick(nullptr); },
+        [&] {
+            tz::forms::DataGrid* grid = TowaryPodstawowe->DBGrid1;
+            grid->setFocus();
+            pressKey(Qt::Key_Insert);
+            // the group column between the number and the symbol takes no typing
+            startTypingInCell(grid, 0, 0, "3");
+            pressKey(Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
+            typeText("MLEKO");
+            pressKey(Qt::Key_Tab);
+            typeText("4");
+            pressKey(Qt::Key_Down);
+        });
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(stored("TowaryPodstawowe.db", {"NrKol", "Symbol", "CenaReferencyjna"}),
+              QStringList{"3|MLEKO|4"});
+}
+
+} // namespace
