@@ -445,6 +445,12 @@ void TableStore::commit() {
     endRead();
     if (!m_inTransaction || !m_db)
         return;
+    if (sqlite3_get_autocommit(m_db)) {
+        // a failed write (a full disk) made SQLite roll the transaction back; that write told its error
+        m_inTransaction = false;
+        m_stamp = currentStamp();
+        return;
+    }
     const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         // still inside the transaction when the commit is only delayed by a reader; try again later
