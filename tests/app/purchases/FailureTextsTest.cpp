@@ -197,14 +197,16 @@ const Condition conditions[] = {
      {"Błąd wejścia/wyjścia: nie znaleziono pliku lub folderu.\nŚcieżka: a:\\"}},
     {"read-only file",
      [](FailureTextsTest& t) {
-         ASSERT_TRUE(t.mountDataFolderReadOnly()) << "no file system of its own here";
+         if (!t.mountDataFolderReadOnly())
+             GTEST_SKIP() << "no file system of its own here";
          t.openEntryWindow();
      },
      {"Nie można otworzyć pliku tabeli: brak uprawnień dostępu.\nPlik: c:\\Talz\\Dane_bar\\Dostawcy.db"}},
     {"disk full",
      [](FailureTextsTest& t) {
          t.addGood({"PELNY", 1.0});
-         ASSERT_TRUE(t.fillDataFolder()) << "no file system of its own here";
+         if (!t.fillDataFolder())
+             GTEST_SKIP() << "no file system of its own here";
          t.inWindow([&] {
              t.window().EditIlosc->setText("1");
              t.window().BitBtnPrzypiszTowarDostawcy->click();
@@ -217,6 +219,8 @@ class FailureTextsCase : public FailureTextsTest, public ::testing::WithParamInt
 
 TEST_P(FailureTextsCase, IsToldInPolishAndLeavesNothingWrongStored) {
     GetParam().act(*this);
+    if (IsSkipped())
+        return;
     QStringList expected;
     for (const QString& text : GetParam().shown)
         expected << QString(text).replace("%1", root.path());
