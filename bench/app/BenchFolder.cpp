@@ -2,11 +2,10 @@
 
 #include "app/data/DataFolder.h"
 #include "app/data/TableLayouts.h"
-#include "platform/db/DbiAlias.h"
-#include "platform/os/CodePage.h"
 #include "platform/os/DateFormat.h"
 #include "platform/os/DayNumber.h"
 #include "platform/os/Drives.h"
+#include "tests/app/support/DataAlias.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,12 +222,7 @@ void useDrive(const QString& driveRoot) {
     map.set(u'c', driveRoot);
     tz::os::setDrives(map);
     QDir::setCurrent(driveRoot);
-    tz::db::DbiInit();
-    tz::db::DbiAddAlias(
-        tz::os::toOem("dane_bar"), tz::os::toOem("PARADOX"),
-        QStringLiteral("PATH:\"\\talz\\dane_bar\";DEFAULT DRIVER:\"PARADOX\";ENABLE BCD:\"FALSE\""), true);
-    tz::db::DbiCfgSave();
-    tz::db::DbiExit();
+    registerDataAlias();
 }
 
 } // namespace bench

@@ -4,12 +4,11 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/DataFolder.h"
 #include "app/shell/StartProgramu.h"
-#include "platform/db/DbiAlias.h"
 #include "platform/db/Table.h"
 #include "platform/forms/MessageLog.h"
 #include "platform/os/Clock.h"
-#include "platform/os/CodePage.h"
 #include "platform/os/Drives.h"
+#include "tests/app/support/DataAlias.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,15 +35,6 @@ double seconds(const std::function<void()>& work) {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-void registerAlias() {
-    tz::db::DbiInit();
-    tz::db::DbiAddAlias(
-        tz::os::toOem("dane_bar"), tz::os::toOem("PARADOX"),
-        QStringLiteral("PATH:\"\\talz\\dane_bar\";DEFAULT DRIVER:\"PARADOX\";ENABLE BCD:\"FALSE\""), true);
-    tz::db::DbiCfgSave();
-    tz::db::DbiExit();
 }
 
 // Purchase lines of about 700 bytes each until the goods table holds ~60 MB, and a few other files.
@@ -110,7 +100,7 @@ int main(int argc, char** argv) {
     tz::os::setToday(QDate(2004, 3, 1));
     const QString data = root.filePath(QStringLiteral("c/Talz/Dane_bar"));
     createDataFolder(data);
-    registerAlias();
+    registerDataAlias();
     fillData(data);
     tz::forms::MessageLog messages;
     if (!StartProgramu()) {

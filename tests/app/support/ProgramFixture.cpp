@@ -2,10 +2,9 @@
 
 #include "app/data/DataFolder.h"
 #include "app/shell/StartProgramu.h"
-#include "platform/db/DbiAlias.h"
-#include "platform/os/CodePage.h"
 #include "platform/os/CurrentFolder.h"
 #include "platform/os/Drives.h"
+#include "tests/app/support/DataAlias.h"
 
 #include <QDir>
 
@@ -19,12 +18,7 @@ void DataFolderFixture::SetUp() {
     savedFolder_ = QDir::currentPath();
     QDir::setCurrent(driveC());
     createDataFolder(dataPath());
-    tz::db::DbiInit();
-    tz::db::DbiAddAlias(
-        tz::os::toOem("dane_bar"), tz::os::toOem("PARADOX"),
-        QStringLiteral("PATH:\"\\talz\\dane_bar\";DEFAULT DRIVER:\"PARADOX\";ENABLE BCD:\"FALSE\""), true);
-    tz::db::DbiCfgSave();
-    tz::db::DbiExit();
+    registerDataAlias();
 }
 
 void DataFolderFixture::TearDown() {
