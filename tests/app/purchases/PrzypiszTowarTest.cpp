@@ -39,6 +39,14 @@ protected:
         sqlite3_close(db);
     }
 
+    // A good whose gross price the basic goods window would compute from its net price and VAT.
+    void addGoodWithItsGross(double net, const char* vat) {
+        addGood({QStringLiteral("T%1").arg(net), net, vat});
+        goods().edit();
+        PrzeliczCeneBrutto();
+        goods().post();
+    }
+
     void record(const QString& quantity) {
         window().EditIlosc->setText(quantity);
         window().BitBtnPrzypiszTowarDostawcy->click();
@@ -116,10 +124,7 @@ TEST_F(PrzypiszTowarTest, ValuesAreRoundedOneByOneAndTheGrossIsTheirSum) {
     addGroup("G");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.vat) + " " + c.quantity);
-        addGood({QStringLiteral("T%1").arg(c.net), c.net, c.vat});
-        goods().edit();
-        PrzeliczCeneBrutto();
-        goods().post();
+        addGoodWithItsGross(c.net, c.vat);
         inWindow([&] {
             window().EditIlosc->setText(c.quantity);
             EXPECT_EQ(window().EditWartoscBrutto->text(), c.preview);
@@ -369,10 +374,7 @@ TEST_F(PrzypiszTowarTest, HalfGroszFractionalAndLargeQuantitiesKeepTheirPreviews
     addGroup("G");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.vat) + " x " + c.quantity);
-        addGood({QStringLiteral("T%1").arg(c.net), c.net, c.vat});
-        goods().edit();
-        PrzeliczCeneBrutto();
-        goods().post();
+        addGoodWithItsGross(c.net, c.vat);
         inWindow([&] {
             window().EditIlosc->setText(c.quantity);
             EXPECT_EQ(window().EditWartoscNetto->text(), c.netPreview);
