@@ -1,5 +1,6 @@
 #include "app/data/Modul_Danych1.h"
 
+#include "app/data/DataPaths.h"
 #include "app/data/RecordFilters.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
 #include "app/purchases/TowaryTalz.h"
