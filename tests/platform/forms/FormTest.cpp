@@ -132,10 +132,11 @@ TEST(Guard, ExceptionInAHandlerReachesTheErrorDialogAndTheProgramGoesOn) {
     EXPECT_EQ(later, 1);
 }
 
-TEST(Guard, ErrorOfAHandlerRunByAnotherHandlerEndsTheWholeAction) {
-    MessageLog log;
+// A click whose handler clicks another button, whose handler raises; true when the outer handler
+// ran to its end.
+bool outerFinishesWhenInnerRaises(const std::function<void()>& raise) {
     Button inner("Wewnętrzny");
-    inner.onClick = [](QObject*) { throw std::runtime_error("Błąd"); };
+    inner.onClick = [&](QObject*) { raise(); };
     bool outerFinished = false;
     Button outer("Zewnętrzny");
     outer.onClick = [&](QObject*) {
@@ -143,22 +144,18 @@ TEST(Guard, ErrorOfAHandlerRunByAnotherHandlerEndsTheWholeAction) {
         outerFinished = true;
     };
     outer.click();
-    EXPECT_FALSE(outerFinished);
+    return outerFinished;
+}
+
+TEST(Guard, ErrorOfAHandlerRunByAnotherHandlerEndsTheWholeAction) {
+    MessageLog log;
+    EXPECT_FALSE(outerFinishesWhenInnerRaises([] { throw std::runtime_error("Błąd"); }));
     EXPECT_EQ(log.texts(), QStringList{"Błąd"});
 }
 
 TEST(Guard, AbortEndsTheWholeActionWithoutABox) {
     MessageLog log;
-    Button inner("Wewnętrzny");
-    inner.onClick = [](QObject*) { throw tz::db::Abort(); };
-    bool outerFinished = false;
-    Button outer("Zewnętrzny");
-    outer.onClick = [&](QObject*) {
-        inner.click();
-        outerFinished = true;
-    };
-    outer.click();
-    EXPECT_FALSE(outerFinished);
+    EXPECT_FALSE(outerFinishesWhenInnerRaises([] { throw tz::db::Abort(); }));
     EXPECT_TRUE(log.messages().isEmpty());
     EXPECT_FALSE(guarded([] { throw tz::db::Abort(); }));
     EXPECT_TRUE(log.messages().isEmpty());
