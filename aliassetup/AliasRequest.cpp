@@ -4,6 +4,10 @@
 
 namespace {
 
+// The alias Talerzan opens its data through, and its data folder from the root of the current drive.
+const QString kAliasName = QStringLiteral("dane_bar");
+const QString kDataFolder = QStringLiteral("\\talz\\dane_bar");
+
 // Driver names compare without regard to the case of ASCII letters only.
 bool SameDriverName(const QString& name, QLatin1StringView word) {
     if (name.size() != word.size())
@@ -37,8 +41,8 @@ QString ParamEntry(const QString& keyword, const QString& value) {
 } // namespace
 
 AliasRequest AliasRequestFromArguments(const QStringList& arguments, const QString& toolFolder) {
-    QString aliasName = QStringLiteral("dane_bar");
-    QString path = QStringLiteral("\\talz\\dane_bar");
+    QString aliasName = kAliasName;
+    QString path = kDataFolder;
     QString driverName = QStringLiteral("PARADOX");
     if (arguments.size() > 0)
         aliasName = arguments[0];

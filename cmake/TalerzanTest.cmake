@@ -1,14 +1,17 @@
-# talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [WIDGETS])
+# talerzan_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [WIDGETS | DESKTOP])
 # One GoogleTest executable registered with ctest; widget tests run offscreen. ENV adds variables
 # to the tests' environment. WIDGETS: the tests run with an application object (widgets, fonts, the
-# event loop), from the main in tests/support.
+# event loop), from the main in tests/support. DESKTOP: the same on a private X display with a window
+# manager, which the main starts; the tests skip where it cannot.
 include(GoogleTest)
 function(talerzan_add_test)
-  cmake_parse_arguments(T "WIDGETS" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "WIDGETS;DESKTOP" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
   if(T_WIDGETS)
     target_link_libraries(${T_NAME} PRIVATE tz_widget_test_main)
+  elseif(T_DESKTOP)
+    target_link_libraries(${T_NAME} PRIVATE tz_desktop_test_main)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()

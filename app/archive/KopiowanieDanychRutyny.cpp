@@ -2,6 +2,7 @@
 #include "app/archive/KopiaPliku.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/RozmiarPliku.h"
+#include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "platform/db/SharedLock.h"
 #include "platform/forms/Messages.h"
@@ -44,13 +45,14 @@ void UstawDyskArchiwumKopii() {
     TKopiowanieDanych& w = window();
     if (!w.archiwumNaDyskuProgramu())
         tz::forms::showMessage(QStringLiteral("DANE NIE SĄ ZAINSTALOWANE W KATALOGU \"") +
-                               w.DyskDlaArchiwum->drive() + QStringLiteral(":\\Talz\\Dane_bar\""));
+                               w.DyskDlaArchiwum->drive() + QStringLiteral(":\\") +
+                               kArchiveDataFolder.chopped(1) + u'"');
 }
 
 void SumujRozmiarDanych(const QString& SciezkaProgramu, qint64& Rozmiar) {
     TKopiowanieDanych& w = window();
     Rozmiar = 0;
-    w.Katalogi->setDirectory(SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\"));
+    w.Katalogi->setDirectory(SciezkaProgramu + kArchiveDataFolder);
     TOknoArchiwum::zaznaczWszystkie(*w.Pliki);
     Rozmiar = TOknoArchiwum::rozmiarZaznaczonych(*w.Pliki);
 }
@@ -96,13 +98,13 @@ void KopiujPlikDoArchiwum(const QString& SciezkaArchiwum, const QString& Sciezka
     const QString folder = SciezkaArchiwum +
                            (TenSamDysk ? QStringLiteral("Talz\\Archiwum\\") : QStringLiteral("Archiwum\\")) +
                            Nazwa + u'\\';
-    kopiujPlikBlokami(window(), SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\"), folder, NazwaPliku,
-                      Skopiowano, Razem, copyTexts(SciezkaArchiwum));
+    kopiujPlikBlokami(window(), SciezkaProgramu + kArchiveDataFolder, folder, NazwaPliku, Skopiowano, Razem,
+                      copyTexts(SciezkaArchiwum));
 }
 
 void KopiujPlikNaDyskietke(const QString& SciezkaArchiwum, const QString& SciezkaProgramu,
                            const QString& NazwaPliku, qint64& Skopiowano, qint64 Razem) {
-    kopiujPlikBlokami(window(), SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\"),
+    kopiujPlikBlokami(window(), SciezkaProgramu + kArchiveDataFolder,
                       SciezkaArchiwum + QStringLiteral("Archiwum\\"), NazwaPliku, Skopiowano, Razem,
                       copyTexts(SciezkaArchiwum));
 }
@@ -149,7 +151,7 @@ void UkryjEtykietyPostepu() {
 void PokazCoGdzieKopiuje(const QString& NazwaPliku, const QString& SciezkaProgramu,
                          const QString& FolderArchiwum) {
     TKopiowanieDanych& w = window();
-    TOknoArchiwum::ustaw(w.LabelCoKopiuje, SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\") + NazwaPliku);
+    TOknoArchiwum::ustaw(w.LabelCoKopiuje, SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
     TOknoArchiwum::ustaw(w.LabelGdzieKopiuje, FolderArchiwum + NazwaPliku);
 }
 

@@ -3,6 +3,7 @@
 #include "app/archive/BlokadaPrzyciskow.h"
 #include "app/archive/KopiaPliku.h"
 #include "app/archive/KopiowanieDanychTalz.h"
+#include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "platform/db/Errors.h"
 #include "platform/db/ExclusiveFile.h"
@@ -215,7 +216,7 @@ void OdtworzPlik(const QString& SciezkaProgramu, const QString& NazwaPliku, qint
                  qint64 Razem) {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
     const QString source = w.PlikiArchiwum->directory();
-    const QString target = SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\");
+    const QString target = SciezkaProgramu + kArchiveDataFolder;
     tz::db::ExclusiveFile* held = w.trzymana(NazwaPliku);
     if (held && held->isTable() && isSqliteFile(tz::forms::inFolder(source, NazwaPliku)))
         odtworzTabeleNaMiejscu(w, source, target, NazwaPliku, *held, Odtworzono, Razem, kRestoreTexts);
@@ -228,7 +229,7 @@ void PokazCoGdzieOdtwarza(const QString& NazwaPliku, const QString& SciezkaProgr
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
     TOknoArchiwum::ustaw(w.LabelCoKopiuje, FolderArchiwum + NazwaPliku);
     TOknoArchiwum::ustaw(w.LabelGdzieKopiuje,
-                         SciezkaProgramu + QStringLiteral("Talz\\Dane_bar\\") + NazwaPliku);
+                         SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
 }
 
 void UstawDyskArchiwumOdtwarzania() {

@@ -2,6 +2,7 @@
 
 #include "app/archive/KopiaPliku.h"
 #include "app/archive/RozmiarPliku.h"
+#include "app/data/DataPaths.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Messages.h"
@@ -192,7 +193,7 @@ SciezkiArchiwum TOknoArchiwum::sciezki() const {
     s.KatalogArchiwum = DyskDlaArchiwum->currentText().left(2) + u'\\';
     s.TenSamDysk = s.KatalogProgramu.at(0) == s.KatalogArchiwum.at(0);
     s.Dyskietka = CzyDyskietka(s.KatalogArchiwum);
-    s.FolderDanych = s.KatalogProgramu + QStringLiteral("Talz\\Dane_bar\\");
+    s.FolderDanych = s.KatalogProgramu + kArchiveDataFolder;
     if (s.TenSamDysk)
         s.FolderArchiwum = s.KatalogProgramu + QStringLiteral("Talz\\Archiwum\\");
     else

@@ -1,5 +1,6 @@
 #include "app/data/Modul_Danych1.h"
 
+#include "app/data/DataPaths.h"
 #include "app/data/RecordFilters.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
 #include "app/purchases/TowaryTalz.h"
@@ -31,6 +32,15 @@ PurchaseFilterInputs currentPurchaseFilterInputs() {
     return in;
 }
 
+// Asked at the same moment as the filter itself, so from the same state of the windows.
+std::optional<tz::db::FilterRange> purchaseFilterRange() {
+    const std::optional<PurchaseDayRange> days = purchaseLineRange(currentPurchaseFilterInputs());
+    if (!days)
+        return std::nullopt;
+    return tz::db::FilterRange{QStringLiteral("DataZakupu"), tz::db::Value::date(days->first),
+                               tz::db::Value::date(days->second)};
+}
+
 } // namespace
 
 TModulDanych1::TModulDanych1(QObject* owner) : QObject(owner) {
@@ -50,6 +60,8 @@ TModulDanych1::TModulDanych1(QObject* owner) : QObject(owner) {
     TableTowary->setMasterSource(DataSourceDostawcy);
     TableTowary->setMasterFields(QStringLiteral("Numer"));
     TableTowary->setOnFilterRecord([this](tz::db::Table& t, bool& a) { TableTowaryFilterRecord(t, a); });
+    TableTowary->setFilterFields(QStringLiteral("DataZakupu"));
+    TableTowary->setOnFilterRange([](tz::db::Table&) { return purchaseFilterRange(); });
     TableDostawcy->setOnFilterRecord([this](tz::db::Table& t, bool& a) { TableDostawcyFilterRecord(t, a); });
     TableTowaryPodstawowe->setIndexName(QStringLiteral("NrGrupySymbolInd"));
     TableTowaryPodstawowe->setMasterSource(DataSourceGrupyTowarow);

@@ -40,4 +40,3 @@ extern TModulDanych1* ModulDanych1;
 
 // The database name under which the data module's tables reach Database1.
 inline const QString kDatabaseName = QStringLiteral("talerzania");
-inline const QString kAliasName = QStringLiteral("dane_bar");

@@ -6,6 +6,11 @@ bool equalDay(std::optional<double> day, double bound) {
     return day && *day == bound;
 }
 
+// The review's period overrides the entry window's day for these kinds only.
+bool reviewPeriodDecides(const PurchaseFilterInputs& in) {
+    return in.reviewWindowVisible && in.periodKind >= 0 && in.periodKind <= 10;
+}
+
 } // namespace
 
 bool purchaseLineAccepted(const PurchaseFilterInputs& in, std::optional<double> purchaseDay) {
@@ -20,6 +25,14 @@ bool purchaseLineAccepted(const PurchaseFilterInputs& in, std::optional<double> 
             accept = purchaseDay && in.periodFrom <= *purchaseDay && *purchaseDay <= in.periodTo;
     }
     return accept;
+}
+
+std::optional<PurchaseDayRange> purchaseLineRange(const PurchaseFilterInputs& in) {
+    if (reviewPeriodDecides(in))
+        return PurchaseDayRange{in.periodFrom, in.periodTo};
+    if (in.entryWindowVisible)
+        return PurchaseDayRange{in.entryDay, in.entryDay};
+    return std::nullopt;
 }
 
 bool supplierAccepted(unsigned char onlySuppliersWithPurchases, std::optional<double> grossTotal) {

@@ -1,4 +1,5 @@
 // The review window's side table: creating it and copying the purchase lines in view into it.
+#include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/TablicaRaportu.h"
 #include "app/purchases/TowaryTalz.h"
@@ -10,7 +11,7 @@ namespace {
 const QString kTablicaRaportu = QStringLiteral("TowaryRaport");
 
 QString folderTablicyRaportu() {
-    return SciezkaDysku + QStringLiteral("Talz\\dane_bar");
+    return SciezkaDysku + kSideTableDataFolder;
 }
 
 void ustawSciezkeDysku() {

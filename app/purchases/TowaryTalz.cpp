@@ -1,5 +1,6 @@
 #include "app/purchases/TowaryTalz.h"
 
+#include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/KalendarzOkresu.h"
 #include "app/registers/RegisterGridWindow.h"

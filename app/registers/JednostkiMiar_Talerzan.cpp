@@ -1,5 +1,6 @@
 #include "app/registers/JednostkiMiar_Talerzan.h"
 
+#include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/WindowParts.h"

@@ -2,6 +2,7 @@
 
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/OdtwarzanieDanychTalz.h"
+#include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
 #include "app/purchases/TablicaRaportu.h"
@@ -288,13 +289,14 @@ void TMeni::Wyjciezprogramu1Click(QObject*) {
 void SprawdzTabeleRaportu() {
     SciezkaDysku = QString(Towary->DyskSystemu->drive()) + QStringLiteral(":\\");
     const bool found =
-        tz::os::findFirst(SciezkaDysku + QStringLiteral("talz\\dane_bar\\TowaryRaport.db")).has_value();
+        tz::os::findFirst(SciezkaDysku + kStartupDataFolder + QStringLiteral("\\TowaryRaport.db"))
+            .has_value();
     if (found)
         Towary->TworzTablice->setEnabled(false);
     zapiszCzyJestTablicaRaportu(found);
     if (found) {
         Towary->TableTowaryRaport->close();
-        Towary->TableTowaryRaport->setDatabaseName(SciezkaDysku + QStringLiteral("talz\\dane_bar"));
+        Towary->TableTowaryRaport->setDatabaseName(SciezkaDysku + kStartupDataFolder);
         Towary->TableTowaryRaport->setTableName(QStringLiteral("TowaryRaport"));
     }
 }

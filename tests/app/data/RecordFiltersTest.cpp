@@ -1,6 +1,7 @@
 #include "app/data/RecordFilters.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -21,8 +22,8 @@ PurchaseFilterInputs review(int kind, double from, double to) {
     return {false, 0, true, kind, from, to};
 }
 
-TEST(PurchaseFilter, AcceptsByWindowVisibilityPeriodKindAndBounds) {
-    const PurchaseCase cases[] = {
+const std::vector<PurchaseCase>& purchaseCases() {
+    static const std::vector<PurchaseCase> cases = {
         {"no window visible", {}, kDay, true},
         {"no window visible, empty day", {}, std::nullopt, true},
         {"entry: same day", entry(kDay), kDay, true},
@@ -45,18 +46,52 @@ TEST(PurchaseFilter, AcceptsByWindowVisibilityPeriodKindAndBounds) {
         {"review kind 11: everything", review(11, kDay, kDay), kDay + 100, true},
         {"review no selection: everything", review(-1, kDay, kDay), std::nullopt, true},
         {"review kind 0 after start-up: day zero", review(0, 0, 0), kDay, false},
+        {"both, review kind 3 decides", {true, kDay, true, 3, kDay + 10, kDay + 20}, kDay + 15, true},
+        {"both, review kind 3 over the entry day", {true, kDay, true, 3, kDay + 10, kDay + 20}, kDay, false},
+        {"both, kind 11 leaves it to the entry day",
+         {true, kDay, true, 11, kDay + 10, kDay + 20},
+         kDay,
+         true},
+        {"both, kind 11, other day", {true, kDay, true, 11, kDay + 10, kDay + 20}, kDay + 15, false},
+        {"both, no selection, entry day", {true, kDay, true, -1, kDay + 10, kDay + 20}, kDay, true},
     };
-    for (const PurchaseCase& c : cases)
+    return cases;
+}
+
+TEST(PurchaseFilter, AcceptsByWindowVisibilityPeriodKindAndBounds) {
+    for (const PurchaseCase& c : purchaseCases())
         EXPECT_EQ(purchaseLineAccepted(c.in, c.day), c.accepted) << c.what;
 }
 
-TEST(PurchaseFilter, BothWindowsVisibleReviewDecidesForKindsUpToTenEntryOtherwise) {
-    PurchaseFilterInputs both{true, kDay, true, 3, kDay + 10, kDay + 20};
-    EXPECT_TRUE(purchaseLineAccepted(both, kDay + 15));
-    EXPECT_FALSE(purchaseLineAccepted(both, kDay));
-    both.periodKind = 11;
-    EXPECT_TRUE(purchaseLineAccepted(both, kDay));
-    EXPECT_FALSE(purchaseLineAccepted(both, kDay + 15));
+// The range spares the filter the days outside it, so it must hold every day the filter accepts.
+TEST(PurchaseFilter, RangeHoldsEveryAcceptedDay) {
+    for (const PurchaseCase& c : purchaseCases()) {
+        if (!c.accepted)
+            continue;
+        const std::optional<PurchaseDayRange> range = purchaseLineRange(c.in);
+        if (range) {
+            EXPECT_TRUE(c.day && range->first <= *c.day && *c.day <= range->second) << c.what;
+        }
+    }
+}
+
+TEST(PurchaseFilter, RangeIsTheEntryDayOrTheReviewPeriod) {
+    const struct {
+        const char* what;
+        PurchaseFilterInputs in;
+        std::optional<PurchaseDayRange> range;
+    } cases[] = {
+        {"no window visible", {}, std::nullopt},
+        {"entry", entry(kDay), PurchaseDayRange{kDay, kDay}},
+        {"review kind 1", review(1, kDay, kDay), PurchaseDayRange{kDay, kDay}},
+        {"review kind 7", review(7, kDay, kDay + 364), PurchaseDayRange{kDay, kDay + 364}},
+        {"review kind 11", review(11, kDay, kDay + 364), std::nullopt},
+        {"review no selection", review(-1, kDay, kDay), std::nullopt},
+        {"both, kind 3", {true, kDay, true, 3, kDay + 10, kDay + 20}, PurchaseDayRange{kDay + 10, kDay + 20}},
+        {"both, kind 11", {true, kDay, true, 11, kDay + 10, kDay + 20}, PurchaseDayRange{kDay, kDay}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(purchaseLineRange(c.in), c.range) << c.what;
 }
 
 TEST(SupplierFilter, HidesOnlyAZeroTotalWhileTheFlagIsExactlyOne) {

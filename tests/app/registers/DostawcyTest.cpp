@@ -1,3 +1,4 @@
+#include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/DostawcyTalz.h"
 #include "app/shell/MeniTalz.h"
