@@ -3,6 +3,7 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/KalendarzOkresu.h"
 #include "app/purchases/TowaryTalz.h"
+#include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/Clock.h"
@@ -119,8 +120,11 @@ void TTowary::showPeriodDone() {
 
 void TTowary::applyPeriod(bool filtered) {
     tz::db::Table& purchases = *ModulDanych1->TableTowary;
-    purchases.setFiltered(filtered);
-    purchases.refresh();
+    {
+        tz::db::ControlsSuspended oneBuild(purchases);
+        purchases.setFiltered(filtered);
+        purchases.refresh();
+    }
     SumujWybranegoDostawce();
     showPeriodDone();
 }

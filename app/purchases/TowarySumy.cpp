@@ -2,6 +2,7 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/registers/ZaokraglijDoGroszy.h"
+#include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Colors.h"
 #include "platform/os/NumberFormat.h"
 
@@ -19,7 +20,10 @@ tz::db::Table& suppliers() {
 
 } // namespace
 
+// Each setting alone would have the purchase grid rebuild the view; suspended, the first read after
+// the last one builds it once.
 void TTowary::linkPurchasesToSupplier() {
+    tz::db::ControlsSuspended oneBuild(purchases());
     purchases().setMasterSource(ModulDanych1->DataSourceDostawcy);
     purchases().setMasterFields(QStringLiteral("Numer"));
     purchases().setIndexName(QStringLiteral("NumerDostawcyInd"));
@@ -29,15 +33,16 @@ void TTowary::linkPurchasesToSupplier() {
 void TTowary::sumView(double& netto, double& vat, double& brutto) {
     tz::db::Table& lines = purchases();
     netto = vat = brutto = 0;
-    lines.disableControls();
-    lines.first();
-    while (!lines.eof()) {
-        netto += lines.fieldByName("WartoscNetto").asFloat();
-        vat += lines.fieldByName("WartoscVat").asFloat();
-        brutto += lines.fieldByName("WartoscBrutto").asFloat();
-        lines.next();
+    {
+        tz::db::ControlsSuspended walk(lines);
+        lines.first();
+        while (!lines.eof()) {
+            netto += lines.fieldByName("WartoscNetto").asFloat();
+            vat += lines.fieldByName("WartoscVat").asFloat();
+            brutto += lines.fieldByName("WartoscBrutto").asFloat();
+            lines.next();
+        }
     }
-    lines.enableControls();
     ZaokraglijDoGroszy(netto);
     ZaokraglijDoGroszy(vat);
     ZaokraglijDoGroszy(brutto);
@@ -98,9 +103,12 @@ void TTowary::RadioGroupDlaDostawcowClick(QObject*) {
         LabelPodsumowanie->setText(QStringLiteral("PODSUMOWANIE DLA WYBRANEGO DOSTAWCY"));
         SumujWybranegoDostawce();
     } else if (mode() == WszyscyDostawcy) {
-        purchases().setMasterSource(nullptr);
-        purchases().setMasterFields(QString());
-        purchases().setIndexName(QStringLiteral("SymbolInd"));
+        {
+            tz::db::ControlsSuspended oneBuild(purchases());
+            purchases().setMasterSource(nullptr);
+            purchases().setMasterFields(QString());
+            purchases().setIndexName(QStringLiteral("SymbolInd"));
+        }
         colourSupplierColumns(tz::forms::color(tz::forms::NamedColor::DarkShadow3D));
         LabelPodsumowanie->setText(QStringLiteral("PODSUMOWANIE DLA WSZYSTKICH DOSTAWCÓW"));
         SumujWszystkieTowary();
@@ -117,10 +125,13 @@ void TTowary::BitBtnSzukajClick(QObject*) {
 void TTowary::OdswierzanieTablicyDostawcowClick(QObject* Sender) {
     SumujWszystkichDostawcow();
     Calendar1Change(Sender);
-    purchases().setFiltered(false);
-    purchases().setFiltered(true);
-    suppliers().refresh();
-    purchases().refresh();
+    {
+        tz::db::ControlsSuspended oneBuild(purchases());
+        purchases().setFiltered(false);
+        purchases().setFiltered(true);
+        suppliers().refresh();
+        purchases().refresh();
+    }
     DBGrid2->viewport()->update();
     SumujWybranegoDostawce();
 }
@@ -128,10 +139,13 @@ void TTowary::OdswierzanieTablicyDostawcowClick(QObject* Sender) {
 void TTowary::DBGrid2DblClick(QObject* Sender) {
     Calendar1Change(Sender);
     SumujWybranegoDostawce();
-    purchases().setMasterFields(QString());
-    purchases().setIndexName(QString());
-    purchases().setMasterSource(nullptr);
-    linkPurchasesToSupplier();
+    {
+        tz::db::ControlsSuspended oneBuild(purchases());
+        purchases().setMasterFields(QString());
+        purchases().setIndexName(QString());
+        purchases().setMasterSource(nullptr);
+        linkPurchasesToSupplier();
+    }
     showRecordCount();
 }
 
