@@ -71,8 +71,11 @@ void TPrzypisywanieTowarow::refilterAndSum() {
         SumujPrzypisaneTowary();
 }
 
+// The controls see only the relinked table: the day's lines of every supplier are asked for no
+// more than whether there is one.
 void TPrzypisywanieTowarow::PokazCzyByloPrzypisanie() {
     Table& table = purchases();
+    tz::db::ControlsSuspended suspended(table);
     table.setIndexName(QString());
     table.setMasterFields(QString());
     table.setMasterSource(nullptr);

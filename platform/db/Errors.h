@@ -1,22 +1,17 @@
 #pragma once
 
+#include "platform/os/ShowableError.h"
+
 #include <QString>
-#include <stdexcept>
+#include <exception>
 
 namespace tz::db {
 
 // Every failure of the table engine the program may see; the message names what is concerned and is
 // what the user reads, the detail keeps SQLite's or the system's own English words for support.
-class DatabaseError : public std::runtime_error {
+class DatabaseError : public tz::os::ShowableError {
 public:
-    explicit DatabaseError(const QString& message, const QString& detail = QString())
-        : std::runtime_error(message.toStdString()), m_message(message), m_detail(detail) {}
-    QString message() const { return m_message; }
-    QString detail() const { return m_detail; }
-
-private:
-    QString m_message;
-    QString m_detail;
+    using ShowableError::ShowableError;
 };
 
 // What the Dbi calls return: DBIERR_NONE or one of the codes below.
@@ -56,14 +51,14 @@ private:
 };
 
 // Reading a value as a type it cannot be turned into.
-class VariantError : public std::runtime_error {
+class VariantError : public tz::os::ShowableError {
 public:
-    VariantError() : std::runtime_error(text()) {}
+    VariantError() : ShowableError(QString::fromLatin1(text())) {}
     static const char* text() { return "Invalid variant type conversion"; }
-    QString message() const { return QString::fromLatin1(text()); }
 };
 
-// The silent exception: ends the current action without any message.
+// The silent exception: ends the current action without any message. It is no ShowableError, so
+// nothing that shows errors shows it.
 class Abort : public std::exception {
 public:
     const char* what() const noexcept override { return "Operation aborted"; }

@@ -29,6 +29,25 @@ std::function<void(const std::exception&)>& idleFailureHandler() {
     return handler;
 }
 
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+// A statement of one call, finalized when the call ends; empty when it could not be prepared.
+using OneOffStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+OneOffStatement prepareOneOff(sqlite3* db, const QByteArray& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return OneOffStatement(st);
+}
+
+QString textColumn(sqlite3_stmt* st, int col) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)));
+}
+
 QHash<QString, std::weak_ptr<TableStore>>& registry() {
     static QHash<QString, std::weak_ptr<TableStore>> stores;
     return stores;
@@ -334,25 +353,22 @@ void TableStore::loadSchema() {
 std::optional<QStringList> TableStore::indexColumns(const QString& indexName) const {
     if (indexName.isEmpty())
         return m_primary;
-    sqlite3_stmt* find = nullptr;
-    const char* sql = "SELECT name FROM sqlite_master WHERE type='index' AND name=?1 COLLATE NOCASE";
-    if (sqlite3_prepare_v2(m_db, sql, -1, &find, nullptr) != SQLITE_OK)
+    const OneOffStatement find =
+        prepareOneOff(m_db, "SELECT name FROM sqlite_master WHERE type='index' AND name=?1 COLLATE NOCASE");
+    if (!find)
         return std::nullopt;
     const QByteArray wanted = indexName.toUtf8();
-    sqlite3_bind_text(find, 1, wanted.constData(), wanted.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_text(find.get(), 1, wanted.constData(), wanted.size(), SQLITE_TRANSIENT);
     QString stored;
-    if (sqlite3_step(find) == SQLITE_ROW)
-        stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(find, 0)));
-    sqlite3_finalize(find);
+    if (sqlite3_step(find.get()) == SQLITE_ROW)
+        stored = textColumn(find.get(), 0);
     if (stored.isEmpty() || stored.startsWith(QLatin1String("sqlite_")))
         return std::nullopt;
-    sqlite3_stmt* info = nullptr;
-    const QByteArray q = QStringLiteral("PRAGMA index_info(%1)").arg(quote(stored)).toUtf8();
     QStringList cols;
-    if (sqlite3_prepare_v2(m_db, q.constData(), -1, &info, nullptr) == SQLITE_OK)
-        while (sqlite3_step(info) == SQLITE_ROW)
-            cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2)));
-    sqlite3_finalize(info);
+    if (const OneOffStatement info =
+            prepareOneOff(m_db, QStringLiteral("PRAGMA index_info(%1)").arg(quote(stored)).toUtf8()))
+        while (sqlite3_step(info.get()) == SQLITE_ROW)
+            cols << textColumn(info.get(), 2);
     return cols;
 }
 
@@ -360,24 +376,20 @@ void TableStore::ensureIndexOn(const QString& column) {
     if (m_indexedColumns.contains(column.toLower()))
         return;
     m_indexedColumns << column.toLower();
-    sqlite3_stmt* indexes = nullptr;
-    const QByteArray list = QStringLiteral("PRAGMA index_list(%1)").arg(m_table).toUtf8();
-    if (sqlite3_prepare_v2(m_db, list.constData(), -1, &indexes, nullptr) != SQLITE_OK)
-        return;
     bool covered = false;
-    while (!covered && sqlite3_step(indexes) == SQLITE_ROW) {
-        const QString name =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes, 1)));
-        sqlite3_stmt* info = nullptr;
-        const QByteArray q = QStringLiteral("PRAGMA index_info(%1)").arg(quote(name)).toUtf8();
-        if (sqlite3_prepare_v2(m_db, q.constData(), -1, &info, nullptr) == SQLITE_OK &&
-            sqlite3_step(info) == SQLITE_ROW)
-            covered =
-                column.compare(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2))),
-                               Qt::CaseInsensitive) == 0;
-        sqlite3_finalize(info);
+    {
+        const OneOffStatement indexes =
+            prepareOneOff(m_db, QStringLiteral("PRAGMA index_list(%1)").arg(m_table).toUtf8());
+        if (!indexes)
+            return;
+        while (!covered && sqlite3_step(indexes.get()) == SQLITE_ROW) {
+            const QString name = textColumn(indexes.get(), 1);
+            const OneOffStatement info =
+                prepareOneOff(m_db, QStringLiteral("PRAGMA index_info(%1)").arg(quote(name)).toUtf8());
+            covered = info && sqlite3_step(info.get()) == SQLITE_ROW &&
+                      column.compare(textColumn(info.get(), 2), Qt::CaseInsensitive) == 0;
+        }
     }
-    sqlite3_finalize(indexes);
     if (covered)
         return;
     // a change of the layout waits for no statement of this connection: the walks read on by row id

@@ -1,7 +1,6 @@
 #include "platform/forms/ErrorText.h"
 
-#include "platform/db/Errors.h"
-#include "platform/os/Errors.h"
+#include "platform/os/ShowableError.h"
 
 #include <cstdio>
 
@@ -10,10 +9,8 @@ namespace tz::forms {
 namespace {
 
 QString detailOf(const std::exception& error) {
-    if (const auto* engine = dynamic_cast<const tz::db::DatabaseError*>(&error))
-        return engine->detail();
-    if (const auto* system = dynamic_cast<const tz::os::Error*>(&error))
-        return system->detail();
+    if (const auto* shown = dynamic_cast<const tz::os::ShowableError*>(&error))
+        return shown->detail();
     return QString();
 }
 

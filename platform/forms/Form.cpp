@@ -20,7 +20,7 @@ Form::Form(QWidget* parent) : QDialog(parent) {
 
 ModalResult Form::showModal() {
     if (isVisible())
-        throw FormError(formText(FormText::VisibleWindowModal).toStdString());
+        throw FormError(formText(FormText::VisibleWindowModal));
     modalResult_ = ModalResult::None;
     if (centred_)
         centre();

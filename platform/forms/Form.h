@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/forms/Event.h"
+#include "platform/os/ShowableError.h"
 
 #include <QDialog>
-#include <stdexcept>
 
 class QAbstractButton;
 
@@ -12,9 +12,9 @@ namespace tz::forms {
 enum class ModalResult { None, Ok, Cancel, Yes, No };
 
 // Raised when a window cannot be shown the way it was asked to.
-class FormError : public std::runtime_error {
+class FormError : public tz::os::ShowableError {
 public:
-    using std::runtime_error::runtime_error;
+    using ShowableError::ShowableError;
 };
 
 // The base of every window: shown modal or modeless, centred on the screen at each showing,

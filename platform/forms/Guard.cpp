@@ -1,5 +1,6 @@
 #include "platform/forms/Guard.h"
 
+#include "platform/db/Errors.h"
 #include "platform/forms/ErrorText.h"
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/Messages.h"
@@ -40,6 +41,8 @@ bool guarded(const std::function<void()>& action) {
         DepthScope scope;
         action();
         return true;
+    } catch (const tz::db::Abort&) {
+        return false;
     } catch (const std::exception& e) {
         message = errorText(e);
     } catch (...) {

@@ -5,7 +5,8 @@
 namespace tz::forms {
 
 // Runs one action the way the event loop runs a handler: an exception that leaves the outermost
-// action is shown in the default error dialog and ends only that action. Nested actions (a handler
+// action is shown in the default error dialog and ends only that action; tz::db::Abort ends it
+// without a word. Nested actions (a handler
 // that sets a control by code and so runs another handler) let the exception travel up to the
 // outermost one, so the whole user action stops, not just the inner part.
 // Returns false when the action ended with an error.

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "platform/os/ShowableError.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace tz::os {
 
-// Base of every error the OS layer raises; what() holds the message the user reads, in UTF-8, and
-// detail() the system's own English words for support (empty when there are none).
-class Error : public std::runtime_error {
+// Base of every error the OS layer raises.
+class Error : public ShowableError {
 public:
-    explicit Error(const QString& message, const QString& detail = QString())
-        : std::runtime_error(message.toStdString()), detail_(detail) {}
-    QString message() const { return QString::fromUtf8(what()); }
-    QString detail() const { return detail_; }
-
-private:
-    QString detail_;
+    using ShowableError::ShowableError;
 };
 
 enum class IoErrorKind { DiskFull, NotFound, InUse, NoRights, NotReady, Other };

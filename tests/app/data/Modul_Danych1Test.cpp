@@ -124,6 +124,23 @@ TEST_F(Modul_Danych1Test, PurchaseFilterReadsTheEntryAndReviewWindows) {
     EXPECT_EQ(purchases.recordCount(), 3);
 }
 
+TEST_F(Modul_Danych1Test, PeriodBoundsWithATimeOfDayCutTheStoredDaysAsTheFilterDoes) {
+    ModulDanych1->TableDostawcy->close();
+    for (int d = 0; d < 4; ++d)
+        addPurchase(1, day.addDays(d));
+    tz::db::Table& purchases = *ModulDanych1->TableTowary;
+    Towary->ComboBoxWybierzOkres->addItems({"a", "b", "c", "d", "e"});
+    Towary->ComboBoxWybierzOkres->setItemIndex(4);
+    DataOkresuOd = tz::os::toDayNumber(day) + 0.5;
+    DataOkresuDo = tz::os::toDayNumber(day.addDays(2)) + 0.5;
+    Towary->show();
+    purchases.refresh();
+    EXPECT_EQ(purchases.recordCount(), 2) << "the lower bound's own day is out, the upper one's in";
+    purchases.first();
+    EXPECT_EQ(purchases.fieldValue("DataZakupu"), Value::date(day.addDays(1)));
+    Towary->hide();
+}
+
 TEST_F(Modul_Danych1Test, SupplierFilterHidesZeroTotalsWhileThePrintFlagIsSet) {
     addSupplier("A", 0.0);
     addSupplier("B", 12.5);

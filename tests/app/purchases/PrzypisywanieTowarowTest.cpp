@@ -82,6 +82,32 @@ TEST_F(PrzypisywanieTowarowTest, ADayChangeSetsTheCaptionsTheIndicatorAndTheTota
     });
 }
 
+// The check of the day unlinks the purchases from the supplier; its controls must not be handed
+// that state, each of them would rebuild the day's lines of every supplier.
+TEST_F(PrzypisywanieTowarowTest, TheDayCheckShowsThePurchaseControlsOnlyTheSuppliersLines) {
+    const int other = addSupplier("INNY");
+    addLine(other, day, 1, 1);
+    addLine(other, day, 2, 2);
+    addLine(addSupplier("TEN"), day, 3, 3);
+    struct LinesSeen : tz::db::DataLink {
+        std::vector<int> counts;
+        void dataSetChanged() override { counts.push_back(dataSet()->recordCount()); }
+    } seen;
+    inWindow([&] {
+        paint();
+        seen.setDataSource(ModulDanych1->DataSourceTowary);
+        window().Calendar1->setDate(day.addDays(1));
+        window().Calendar1->setDate(day);
+        window().Odswiez->click();
+        EXPECT_FALSE(window().BitBtn1InformacjaCzyByloPrzepisywanie->isHidden());
+        EXPECT_EQ(purchases().recordCount(), 1);
+        ASSERT_FALSE(seen.counts.empty());
+        for (int count : seen.counts)
+            EXPECT_LE(count, 1);
+        seen.setDataSource(nullptr);
+    });
+}
+
 TEST_F(PrzypisywanieTowarowTest, ShowingOrHidingTheIndicatorMovesNoButtonAndNotTheGrid) {
     addLine(addSupplier("TEN"), day, 3, 3);
     inWindow([&] {

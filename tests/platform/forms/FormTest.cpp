@@ -1,10 +1,12 @@
 #include "platform/forms/Form.h"
 
+#include "platform/db/Errors.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/DataNavigator.h"
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 #include "platform/forms/StandardControls.h"
+#include "platform/os/Errors.h"
 #include "tests/support/Places.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -128,10 +132,11 @@ TEST(Guard, ExceptionInAHandlerReachesTheErrorDialogAndTheProgramGoesOn) {
     EXPECT_EQ(later, 1);
 }
 
-TEST(Guard, ErrorOfAHandlerRunByAnotherHandlerEndsTheWholeAction) {
-    MessageLog log;
+// A click whose handler clicks another button, whose handler raises; true when the outer handler
+// ran to its end.
+bool outerFinishesWhenInnerRaises(const std::function<void()>& raise) {
     Button inner("Wewnętrzny");
-    inner.onClick = [](QObject*) { throw std::runtime_error("Błąd"); };
+    inner.onClick = [&](QObject*) { raise(); };
     bool outerFinished = false;
     Button outer("Zewnętrzny");
     outer.onClick = [&](QObject*) {
@@ -139,8 +144,52 @@ TEST(Guard, ErrorOfAHandlerRunByAnotherHandlerEndsTheWholeAction) {
         outerFinished = true;
     };
     outer.click();
-    EXPECT_FALSE(outerFinished);
+    return outerFinished;
+}
+
+TEST(Guard, ErrorOfAHandlerRunByAnotherHandlerEndsTheWholeAction) {
+    MessageLog log;
+    EXPECT_FALSE(outerFinishesWhenInnerRaises([] { throw std::runtime_error("Błąd"); }));
     EXPECT_EQ(log.texts(), QStringList{"Błąd"});
+}
+
+TEST(Guard, AbortEndsTheWholeActionWithoutABox) {
+    MessageLog log;
+    EXPECT_FALSE(outerFinishesWhenInnerRaises([] { throw tz::db::Abort(); }));
+    EXPECT_TRUE(log.messages().isEmpty());
+    EXPECT_FALSE(guarded([] { throw tz::db::Abort(); }));
+    EXPECT_TRUE(log.messages().isEmpty());
+}
+
+TEST(Guard, TheErrorsOfEveryLayerShareOneRootAndTheSilentAbortStaysOutside) {
+    const std::function<void()> throwers[] = {
+        [] { throw tz::os::IoError(ENOENT, QStringLiteral("c:\\Brak.db")); },
+        [] { throw tz::db::EngineError(tz::db::ErrIo, QStringLiteral("Błąd tabeli")); },
+        [] { throw tz::db::VariantError(); },
+        [] { throw FormError(QStringLiteral("Błąd okna")); },
+    };
+    for (const auto& raise : throwers) {
+        MessageLog log;
+        QString caught;
+        try {
+            raise();
+        } catch (const tz::os::ShowableError& error) {
+            caught = error.message();
+        }
+        EXPECT_FALSE(caught.isEmpty());
+        EXPECT_FALSE(guarded(raise));
+        EXPECT_EQ(log.texts(), QStringList{caught});
+    }
+    bool passedTheRoot = false;
+    try {
+        try {
+            throw tz::db::Abort();
+        } catch (const tz::os::ShowableError&) {
+        }
+    } catch (const tz::db::Abort&) {
+        passedTheRoot = true;
+    }
+    EXPECT_TRUE(passedTheRoot);
 }
 
 TEST(Messages, ResponderReadsEachBoxAndAnswersYesAndNo) {
