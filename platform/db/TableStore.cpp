@@ -343,6 +343,7 @@ void TableStore::loadSchema() {
     m_updateSql.clear();
     m_primary.clear();
     m_indexedColumns.clear();
+    m_sorts.clear();
     st = statement(QStringLiteral("SELECT field FROM tz_primary ORDER BY pos"));
     while (sqlite3_step(st) == SQLITE_ROW)
         m_primary << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -397,6 +398,7 @@ void TableStore::ensureIndexOn(const QString& column) {
         beginWrite();
         exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
                  .arg(quote(QStringLiteral("tz_") + column), m_table, quote(column)));
+        m_sorts.clear();
     } catch (const EngineError&) {
         // the rows of the range are then found by reading the file through
     }
@@ -502,6 +504,21 @@ sqlite3_stmt* TableStore::openReader(const QString& sql) {
     beginRead();
     scheduleIdleWork();
     return st;
+}
+
+bool TableStore::sortsRows(const QString& sql) {
+    if (const auto it = m_sorts.constFind(sql); it != m_sorts.cend())
+        return *it;
+    sqlite3_stmt* plan = nullptr;
+    const QByteArray explain = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+    bool sorts = false;
+    if (sqlite3_prepare_v2(m_db, explain.constData(), -1, &plan, nullptr) == SQLITE_OK)
+        while (!sorts && sqlite3_step(plan) == SQLITE_ROW)
+            sorts = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)))
+                        .contains(QLatin1String("TEMP B-TREE"));
+    sqlite3_finalize(plan);
+    m_sorts.insert(sql, sorts);
+    return sorts;
 }
 
 void TableStore::closeReader(sqlite3_stmt* reader) {

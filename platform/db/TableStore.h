@@ -78,6 +78,8 @@ public:
     // so every reader is reset at the next turn of the event loop; readerEpoch() then changes. Writes
     // of this connection may run under a reader: its user checks each row id it gets.
     sqlite3_stmt* openReader(const QString& sql);
+    // whether SQLite sorts the rows of the statement before handing out the first
+    bool sortsRows(const QString& sql);
     void closeReader(sqlite3_stmt* reader);
     void releaseReaders();
     quint64 readerEpoch() const { return m_readerEpoch; }
@@ -123,6 +125,7 @@ private:
     sqlite3_stmt* m_lastUpdate = nullptr;
     QStringList m_primary;
     QStringList m_indexedColumns; // checked by ensureIndexOn, in lower case
+    QHash<QString, bool> m_sorts;
     QHash<QString, sqlite3_stmt*> m_statements;
     QList<sqlite3_stmt*> m_readers;
     quint64 m_readerEpoch = 1;

@@ -90,6 +90,15 @@ void TableView::build(TableStore& store, const ViewQuery& query, const Judge& ju
             ids.push_back(sqlite3_column_int64(st, 0));
             return true;
         });
+    } else if (!query.judgedFields.empty() &&
+               (!query.rangeColumn.isEmpty() || !query.linkColumns.isEmpty())) {
+        // Few fields of rows that an index finds: the filter judges them in the view's order, in one
+        // pass. Over the whole file the pass in file order below reads it front to back instead.
+        step(store, query, judgedRows(store, query) + orderOf(query), [&](sqlite3_stmt* st) {
+            if (judge(st))
+                ids.push_back(sqlite3_column_int64(st, 0));
+            return true;
+        });
     } else {
         // the index order then keeps the ids the filter accepted
         std::vector<bool> accepted;
@@ -180,7 +189,8 @@ bool TableView::read(TableStore& store, qint64 rowId, std::vector<Value>& out) c
 
 bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out) {
     const qint64 rowId = rows[position];
-    if (position == 0) {
+    // a reader that SQLite must sort first would sort every field of every row to hand out the first
+    if (position == 0 && !store.sortsRows(m_readerSql)) {
         dropReader(store);
         m_reader = store.openReader(m_readerSql);
         bindQuery(store, m_query, m_reader);
