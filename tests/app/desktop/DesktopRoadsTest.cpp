@@ -61,8 +61,14 @@ TEST_F(DesktopRoadsTest, ARateTypedIntoTheGridAndPostedByTheNavigatorKeepsItsLas
     EXPECT_FALSE(w.isVisible());
 }
 
-// A group posted with only its name typed takes its own number as its ordinal.
+// A group posted with only its name typed takes its own number as its ordinal, also among stored
+// groups: the editor that the post closes gives the focus back without moving the table off the row.
 TEST_F(DesktopRoadsTest, AGroupPostedByTheNavigatorWithItsNameStillInItsCellIsNumbered) {
+    tz::db::Table& groups = *ModulDanych1->TableGrupyTowarow;
+    groups.open();
+    groups.append();
+    groups.setFieldValue("Grupa", "Owoce");
+    groups.post();
     whenModalShown([&](QWidget* window) {
         TGrupyTowarow& w = *GrupyTowarow;
         showOnDesktop(window);
@@ -76,8 +82,12 @@ TEST_F(DesktopRoadsTest, AGroupPostedByTheNavigatorWithItsNameStillInItsCellIsNu
     });
     Meni->Grupytowarw1Click(Meni->Grupytowarw1);
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
-    const QStringList row = storedRow("GrupyTowarow.DB", {"Numer", "NrKol", "Grupa"});
-    EXPECT_EQ(row, QStringList({row.value(0), row.value(0), "Nabial"}));
+    QApplication::processEvents();
+    QStringList rows;
+    for (const QVariantMap& row : readStoredRows(dataPath("GrupyTowarow.DB")))
+        rows << row.value("Numer").toString() + "|" + row.value("NrKol").toString() + "|" +
+                    row.value("Grupa").toString();
+    EXPECT_EQ(rows, QStringList({"1|1|Owoce", "2|2|Nabial"}));
 }
 
 // The save reads the symbol before it posts the row: the symbol typed last, with the focus left in

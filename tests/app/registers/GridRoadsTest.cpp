@@ -72,7 +72,8 @@ TEST_F(GridRoadsTest, TheNavigatorWindowsStoreEveryTypedColumnOfANewRow) {
     }
 }
 
-// The groups' save rule numbers a group saved without its number by its Numer, also on this road.
+// The groups' save rule numbers a group saved without its number by its Numer, also on this road:
+// into an empty table, and among stored groups in the order of their numbers.
 TEST_F(GridRoadsTest, AGroupPostedWithOnlyItsNameTypedTakesItsNumberAsOrdinal) {
     inWindow(
         GrupyTowarow, true, [] { Meni->Grupytowarw1Click(Meni->Grupytowarw1); },
@@ -80,12 +81,15 @@ TEST_F(GridRoadsTest, AGroupPostedWithOnlyItsNameTypedTakesItsNumberAsOrdinal) {
             click(GrupyTowarow->DBNavigator1->button(NavigateButton::Insert));
             startTypingInCell(GrupyTowarow->DBGrid1, 0, 1, "Nabiał");
             click(GrupyTowarow->DBNavigator1->button(NavigateButton::Post));
+            clickRow(GrupyTowarow->DBGrid1, 0);
+            click(GrupyTowarow->DBNavigator1->button(NavigateButton::Insert));
+            startTypingInCell(GrupyTowarow->DBGrid1, 0, 1, "Pieczywo");
+            click(GrupyTowarow->DBNavigator1->button(NavigateButton::Post));
             GrupyTowarow->close();
         });
-    const QStringList rows = stored("GrupyTowarow.DB", {"Numer", "NrKol", "Grupa"});
-    ASSERT_EQ(rows.size(), 1);
-    const QString numer = rows[0].section(u'|', 0, 0);
-    EXPECT_EQ(rows[0], numer + "|" + numer + "|Nabiał");
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(stored("GrupyTowarow.DB", {"Numer", "NrKol", "Grupa"}),
+              QStringList({"1|1|Nabiał", "2|2|Pieczywo"}));
 }
 
 TEST_F(GridRoadsTest, TheRestaurantGridKeepsItsCellsWhenSavedByAltLetterOrLeftByDown) {
