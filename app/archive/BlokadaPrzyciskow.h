@@ -6,14 +6,14 @@
 // of it, an error included, enables them again.
 class BlokadaPrzyciskow {
 public:
-    BlokadaPrzyciskow(TOknoArchiwum& window, QAbstractButton* action) : window_(window), action_(action) {
-        window_.zablokujPrzyciski(action_, true);
+    BlokadaPrzyciskow(TOknoArchiwum& window, QAbstractButton* action) : m_window(window), m_action(action) {
+        m_window.zablokujPrzyciski(m_action, true);
     }
-    ~BlokadaPrzyciskow() { window_.zablokujPrzyciski(action_, false); }
+    ~BlokadaPrzyciskow() { m_window.zablokujPrzyciski(m_action, false); }
     BlokadaPrzyciskow(const BlokadaPrzyciskow&) = delete;
     BlokadaPrzyciskow& operator=(const BlokadaPrzyciskow&) = delete;
 
 private:
-    TOknoArchiwum& window_;
-    QAbstractButton* action_;
+    TOknoArchiwum& m_window;
+    QAbstractButton* m_action;
 };

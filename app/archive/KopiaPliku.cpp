@@ -42,13 +42,13 @@ class PostepPliku {
 public:
     PostepPliku(TOknoArchiwum& window, const OpisKopii& texts, const QString& targetFolder, qint64 size,
                 qint64& moved, qint64 total)
-        : window_(window), texts_(texts), size_(size), moved_(moved), total_(total),
-          freeBefore_(tz::os::diskFree(targetFolder.at(0))) {
-        ++window_.LicznikZbiorow;
+        : m_window(window), m_texts(texts), m_size(size), m_moved(moved), m_total(total),
+          m_freeBefore(tz::os::diskFree(targetFolder.at(0))) {
+        ++m_window.LicznikZbiorow;
         // A bar paints itself at once on every visible step; here it waits for the others.
         for (QWidget* bar : bars())
             bar->setUpdatesEnabled(false);
-        sincePaint_.start();
+        m_sincePaint.start();
     }
     ~PostepPliku() {
         for (QWidget* bar : bars())
@@ -58,55 +58,55 @@ public:
     PostepPliku& operator=(const PostepPliku&) = delete;
 
     void przybylo(qint64 count) {
-        done_ += count;
-        moved_ += count;
-        if (total_ != 0 && size_ != 0)
-            window_.LabelProcent->setText(QString::number(percent(done_, size_)) +
-                                          QStringLiteral("% zbioru"));
-        const qint64 freeKb = qMax<qint64>(freeBefore_ - done_, 0) / 1024;
-        window_.LabelIleMiejsca->setText(texts_.PrzedWolnymMiejscem + QString::number(freeKb) +
-                                         QStringLiteral(" kB"));
-        window_.LabelLicznik->setText(QStringLiteral("Zbiór ") + QString::number(window_.LicznikZbiorow));
-        if (total_ != 0) {
-            if (size_ != 0)
-                window_.ProgressBar1->setValue(percent(done_, size_));
-            window_.ProgressBar2->setValue(percent(moved_, total_));
+        m_done += count;
+        m_moved += count;
+        if (m_total != 0 && m_size != 0)
+            m_window.LabelProcent->setText(QString::number(percent(m_done, m_size)) +
+                                           QStringLiteral("% zbioru"));
+        const qint64 freeKb = qMax<qint64>(m_freeBefore - m_done, 0) / 1024;
+        m_window.LabelIleMiejsca->setText(m_texts.PrzedWolnymMiejscem + QString::number(freeKb) +
+                                          QStringLiteral(" kB"));
+        m_window.LabelLicznik->setText(QStringLiteral("Zbiór ") + QString::number(m_window.LicznikZbiorow));
+        if (m_total != 0) {
+            if (m_size != 0)
+                m_window.ProgressBar1->setValue(percent(m_done, m_size));
+            m_window.ProgressBar2->setValue(percent(m_moved, m_total));
         }
-        if (sincePaint_.elapsed() >= kRepaintMs)
+        if (m_sincePaint.elapsed() >= kRepaintMs)
             odmaluj();
     }
 
-    qint64 done() const { return done_; }
+    qint64 done() const { return m_done; }
 
     // The last values on the screen; a file that moved nothing changed nothing.
     void zakoncz() {
-        if (done_ != 0)
+        if (m_done != 0)
             odmaluj();
     }
 
 private:
-    std::array<QWidget*, 2> bars() const { return {window_.ProgressBar1, window_.ProgressBar2}; }
+    std::array<QWidget*, 2> bars() const { return {m_window.ProgressBar1, m_window.ProgressBar2}; }
 
     void odmaluj() {
         for (QWidget* bar : bars())
             bar->setUpdatesEnabled(true);
-        for (QWidget* control : std::initializer_list<QWidget*>{window_.LabelProcent, window_.LabelIleMiejsca,
-                                                                window_.LabelLicznik, window_.ProgressBar1,
-                                                                window_.ProgressBar2})
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 m_window.LabelProcent, m_window.LabelIleMiejsca, m_window.LabelLicznik,
+                 m_window.ProgressBar1, m_window.ProgressBar2})
             control->repaint();
         for (QWidget* bar : bars())
             bar->setUpdatesEnabled(false);
-        sincePaint_.restart();
+        m_sincePaint.restart();
     }
 
-    TOknoArchiwum& window_;
-    const OpisKopii& texts_;
-    const qint64 size_;
-    qint64& moved_;
-    const qint64 total_;
-    const qint64 freeBefore_;
-    qint64 done_ = 0;
-    QElapsedTimer sincePaint_;
+    TOknoArchiwum& m_window;
+    const OpisKopii& m_texts;
+    const qint64 m_size;
+    qint64& m_moved;
+    const qint64 m_total;
+    const qint64 m_freeBefore;
+    qint64 m_done = 0;
+    QElapsedTimer m_sincePaint;
 };
 
 // The user's file, never the temporary one, is what an error names.

@@ -62,8 +62,8 @@ TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
 TOdtwarzanieDanych::~TOdtwarzanieDanych() = default;
 
 tz::db::ExclusiveFile* TOdtwarzanieDanych::trzymana(const QString& name) const {
-    const auto found = trzymane_.find(name);
-    return found == trzymane_.end() ? nullptr : found->second.get();
+    const auto found = m_trzymane.find(name);
+    return found == m_trzymane.end() ? nullptr : found->second.get();
 }
 
 void TOdtwarzanieDanych::DyskDlaArchiwumChange(QObject*) {
@@ -119,7 +119,7 @@ bool TOdtwarzanieDanych::czyKatalogArchiwum(const SciezkiArchiwum& paths) const 
 }
 
 bool TOdtwarzanieDanych::zajmijTabele(const SciezkiArchiwum& paths, const QString& sourceFolder) {
-    trzymane_.clear();
+    m_trzymane.clear();
     for (int i = 0; i < PlikiArchiwum->count(); ++i) {
         const QString name = PlikiArchiwum->fileName(i);
         if (CzyPlikRoboczy(name))
@@ -130,11 +130,11 @@ bool TOdtwarzanieDanych::zajmijTabele(const SciezkiArchiwum& paths, const QStrin
             !(isSqliteFile(tz::forms::inFolder(sourceFolder, name)) || isSqliteFile(live)))
             continue;
         try {
-            trzymane_.emplace(name, std::make_unique<tz::db::ExclusiveFile>(liveHost));
+            m_trzymane.emplace(name, std::make_unique<tz::db::ExclusiveFile>(liveHost));
         } catch (const tz::db::EngineError& error) {
             if (error.code() != tz::db::ErrFileLocked)
                 throw;
-            trzymane_.clear();
+            m_trzymane.clear();
             tz::forms::showMessage(
                 QStringLiteral("Plik ") + name +
                 QStringLiteral(" jest używany przez inny program - odtwarzanie przerwane"));
@@ -151,7 +151,7 @@ bool TOdtwarzanieDanych::odtworzPliki(const SciezkiArchiwum& paths, const QStrin
     if (!zajmijTabele(paths, sourceFolder))
         return false;
     // Every way out gives the tables back to their cursors, before any error is shown.
-    const auto giveBack = qScopeGuard([this] { trzymane_.clear(); });
+    const auto giveBack = qScopeGuard([this] { m_trzymane.clear(); });
     pokazKomunikat(30, QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
     BlokadaPrzyciskow blocked(*this, Odtworz);
     pokazListy();
@@ -228,8 +228,7 @@ void PokazCoGdzieOdtwarza(const QString& NazwaPliku, const QString& SciezkaProgr
                           const QString& FolderArchiwum) {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
     TOknoArchiwum::ustaw(w.LabelCoKopiuje, FolderArchiwum + NazwaPliku);
-    TOknoArchiwum::ustaw(w.LabelGdzieKopiuje,
-                         SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
+    TOknoArchiwum::ustaw(w.LabelGdzieKopiuje, SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
 }
 
 void UstawDyskArchiwumOdtwarzania() {

@@ -44,7 +44,7 @@ private:
     bool odtworzZDyskietki(const SciezkiArchiwum& paths, int disketteFigure, qint64& restored);
     void pokazWynik(const SciezkiArchiwum& paths, qint64 expectedSize, qint64 restored);
 
-    std::map<QString, std::unique_ptr<tz::db::ExclusiveFile>> trzymane_;
+    std::map<QString, std::unique_ptr<tz::db::ExclusiveFile>> m_trzymane;
 };
 
 extern TOdtwarzanieDanych* OdtwarzanieDanych;

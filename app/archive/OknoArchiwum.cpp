@@ -66,9 +66,9 @@ TOknoArchiwum::TOknoArchiwum(QWidget* owner) : tz::forms::Form(owner) {
     PlikiArchiwum->setDirectory(KatalogDlaArchiwum->directory());
     LabelIleMiejsca = label(QString(), this);
 
-    banner_ = new QWidget(this);
-    banner_->setFixedHeight(kBannerHeight);
-    LabelKomunikat = label(QString(), banner_);
+    m_banner = new QWidget(this);
+    m_banner->setFixedHeight(kBannerHeight);
+    LabelKomunikat = label(QString(), m_banner);
     LabelKomunikat->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 10, true));
     QPalette red = LabelKomunikat->palette();
     red.setColor(QPalette::WindowText, tz::forms::color(tz::forms::NamedColor::Red));
@@ -151,7 +151,7 @@ void TOknoArchiwum::rozmiesc(QLabel* archiveHeading, bool archiveOnLeft,
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides);
-    layout->addWidget(banner_);
+    layout->addWidget(m_banner);
     layout->addLayout(progress);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -237,12 +237,12 @@ void TOknoArchiwum::pokazKomunikat(int left, const QString& text) {
     LabelKomunikat->setText(text);
     LabelKomunikat->adjustSize();
     LabelKomunikat->show();
-    banner_->repaint();
+    m_banner->repaint();
 }
 
 void TOknoArchiwum::ukryjKomunikat() {
     LabelKomunikat->hide();
-    banner_->repaint();
+    m_banner->repaint();
 }
 
 void TOknoArchiwum::ustaw(QLabel* label, const QString& text) {

@@ -103,5 +103,5 @@ protected:
                   tz::forms::Button* action);
 
 private:
-    QWidget* banner_ = nullptr;
+    QWidget* m_banner = nullptr;
 };

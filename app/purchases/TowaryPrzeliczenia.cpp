@@ -27,24 +27,24 @@ public:
         for (goods.first(); !goods.eof(); goods.next()) {
             const Value symbol = goods.fieldValue("Symbol");
             if (symbol.isNull()) {
-                if (!ofEmpty_)
-                    ofEmpty_ = goods.fieldValue("Numer");
-            } else if (!ofText_.contains(symbol.toString())) {
-                ofText_.insert(symbol.toString(), goods.fieldValue("Numer"));
+                if (!m_ofEmpty)
+                    m_ofEmpty = goods.fieldValue("Numer");
+            } else if (!m_ofText.contains(symbol.toString())) {
+                m_ofText.insert(symbol.toString(), goods.fieldValue("Numer"));
             }
         }
     }
-    bool isEmpty() const { return !ofEmpty_ && ofText_.isEmpty(); }
+    bool isEmpty() const { return !m_ofEmpty && m_ofText.isEmpty(); }
     std::optional<Value> of(const Value& symbol) const {
         if (symbol.isNull())
-            return ofEmpty_;
-        const auto found = ofText_.constFind(symbol.toString());
-        return found == ofText_.cend() ? std::nullopt : std::optional<Value>(*found);
+            return m_ofEmpty;
+        const auto found = m_ofText.constFind(symbol.toString());
+        return found == m_ofText.cend() ? std::nullopt : std::optional<Value>(*found);
     }
 
 private:
-    std::optional<Value> ofEmpty_;
-    QHash<QString, Value> ofText_;
+    std::optional<Value> m_ofEmpty;
+    QHash<QString, Value> m_ofText;
 };
 
 // Lines recorded without a basic-good number get the number of the first basic good, in the goods'

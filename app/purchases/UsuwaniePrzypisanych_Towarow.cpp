@@ -43,13 +43,13 @@ tz::db::Table& purchases() {
 
 class ControlsDisabled {
 public:
-    explicit ControlsDisabled(tz::db::Table& table) : table_(table) { table_.disableControls(); }
-    ~ControlsDisabled() { table_.enableControls(); }
+    explicit ControlsDisabled(tz::db::Table& table) : m_table(table) { m_table.disableControls(); }
+    ~ControlsDisabled() { m_table.enableControls(); }
     ControlsDisabled(const ControlsDisabled&) = delete;
     ControlsDisabled& operator=(const ControlsDisabled&) = delete;
 
 private:
-    tz::db::Table& table_;
+    tz::db::Table& m_table;
 };
 
 void paint(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, tz::forms::NamedColor colour) {

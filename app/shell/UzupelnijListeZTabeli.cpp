@@ -19,17 +19,17 @@ bool listed(const QComboBox* list, const tz::db::Value& value) {
 // it showed, also when the walk ends with an error.
 class ShownTextKept {
 public:
-    explicit ShownTextKept(QComboBox* list) : list_(list), text_(list->currentText()) {}
+    explicit ShownTextKept(QComboBox* list) : m_list(list), m_text(list->currentText()) {}
     ~ShownTextKept() {
-        if (list_->isEditable())
-            list_->setEditText(text_);
+        if (m_list->isEditable())
+            m_list->setEditText(m_text);
     }
     ShownTextKept(const ShownTextKept&) = delete;
     ShownTextKept& operator=(const ShownTextKept&) = delete;
 
 private:
-    QComboBox* list_;
-    QString text_;
+    QComboBox* m_list;
+    QString m_text;
 };
 
 } // namespace

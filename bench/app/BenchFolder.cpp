@@ -26,12 +26,12 @@ using Row = QHash<QString, QVariant>;
 class Random {
 public:
     int below(int n) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(n));
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((m_state >> 33) % static_cast<std::uint64_t>(n));
     }
 
 private:
-    std::uint64_t state_ = 12345;
+    std::uint64_t m_state = 12345;
 };
 
 void exec(sqlite3* db, const QString& sql) {

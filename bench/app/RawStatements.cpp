@@ -15,17 +15,17 @@ namespace {
 class Connection {
 public:
     explicit Connection(const QString& path) {
-        if (sqlite3_open(QFile::encodeName(path).constData(), &db_) != SQLITE_OK)
+        if (sqlite3_open(QFile::encodeName(path).constData(), &m_db) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path.toStdString());
         run("PRAGMA journal_mode=DELETE");
         run("PRAGMA synchronous=FULL");
         run("PRAGMA cache_size=-32768"); // the engine's own page cache
     }
-    ~Connection() { sqlite3_close(db_); }
+    ~Connection() { sqlite3_close(m_db); }
 
     void run(const QString& sql) {
         char* error = nullptr;
-        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
             const std::string text = error ? error : "?";
             sqlite3_free(error);
             throw std::runtime_error(text + " in " + sql.toStdString());
@@ -35,8 +35,8 @@ public:
     // Steps through every row, reading every column as the program's cursor would show it.
     int readAll(const QString& sql, double from, double to, int third = 0) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
         sqlite3_bind_double(st, 1, from);
         sqlite3_bind_double(st, 2, to);
         if (third)
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    sqlite3* db_ = nullptr;
+    sqlite3* m_db = nullptr;
 };
 
 double day(const QDate& d) {
@@ -98,7 +98,7 @@ RawFigure rowsIn(const QString& folder, const QString& sql, const QDate& from, c
 } // namespace
 
 RawFigure RawStatements::entryDay(int supplier, const QDate& d) const {
-    Connection c(folder_ + QStringLiteral("/Towary.DB"));
+    Connection c(m_folder + QStringLiteral("/Towary.DB"));
     const QStringList sql{
         QStringLiteral("SELECT * FROM Towary WHERE NumerDostawcy=?3 AND DataZakupu BETWEEN ?1 AND ?2 "
                        "ORDER BY NumerDostawcy"),
@@ -122,25 +122,25 @@ RawFigure RawStatements::correction(const QDate& from, const QDate& to) const {
             "CenaReferencyjna>CenaNetto THEN '+' WHEN CenaReferencyjna=CenaNetto THEN '0' ELSE '-' END "
             "WHERE %1")
             .arg(between(from, to));
-    return changeIn(folder_, QStringLiteral("Towary.DB"), sql, {QStringLiteral("TowaryPodstawowe.db"), "g"});
+    return changeIn(m_folder, QStringLiteral("Towary.DB"), sql, {QStringLiteral("TowaryPodstawowe.db"), "g"});
 }
 
 RawFigure RawStatements::purge(const QDate& from, const QDate& to) const {
     const QString sql = QStringLiteral("DELETE FROM Towary WHERE %1; VACUUM").arg(between(from, to));
-    return changeIn(folder_, QStringLiteral("Towary.DB"), sql);
+    return changeIn(m_folder, QStringLiteral("Towary.DB"), sql);
 }
 
 RawFigure RawStatements::supplierTotals(const QDate& from, const QDate& to) const {
     const QString sql = QStringLiteral("SELECT NumerDostawcy, sum(WartoscNetto), sum(WartoscVat), "
                                        "sum(WartoscBrutto) FROM Towary WHERE DataZakupu BETWEEN ?1 AND ?2 "
                                        "GROUP BY NumerDostawcy");
-    return rowsIn(folder_, sql, from, to);
+    return rowsIn(m_folder, sql, from, to);
 }
 
 RawFigure RawStatements::periodRows(const QDate& from, const QDate& to) const {
     const QString sql =
         QStringLiteral("SELECT * FROM Towary NOT INDEXED WHERE DataZakupu BETWEEN ?1 AND ?2 ORDER BY Symbol");
-    return rowsIn(folder_, sql, from, to);
+    return rowsIn(m_folder, sql, from, to);
 }
 
 RawFigure RawStatements::sideTableCopy(const QDate& from, const QDate& to) const {
@@ -156,7 +156,7 @@ RawFigure RawStatements::sideTableCopy(const QDate& from, const QDate& to) const
             "WHEN '0' THEN 'Równa' WHEN '-' THEN 'Niższa' WHEN '+' THEN 'Wyższa' END, substr(Symbol,1,40), "
             "floor(DataZakupu) FROM t.Towary NOT INDEXED WHERE %1 ORDER BY Symbol; COMMIT")
             .arg(between(from, to));
-    return changeIn(folder_, QStringLiteral("TowaryRaport.db"), sql, {QStringLiteral("Towary.DB"), "t"});
+    return changeIn(m_folder, QStringLiteral("TowaryRaport.db"), sql, {QStringLiteral("Towary.DB"), "t"});
 }
 
 } // namespace bench

@@ -15,7 +15,7 @@ struct RawFigure {
 
 class RawStatements {
 public:
-    explicit RawStatements(QString folder) : folder_(std::move(folder)) {}
+    explicit RawStatements(QString folder) : m_folder(std::move(folder)) {}
 
     RawFigure entryDay(int supplier, const QDate& day) const;
     RawFigure correction(const QDate& from, const QDate& to) const;
@@ -25,7 +25,7 @@ public:
     RawFigure sideTableCopy(const QDate& from, const QDate& to) const;
 
 private:
-    QString folder_;
+    QString m_folder;
 };
 
 } // namespace bench

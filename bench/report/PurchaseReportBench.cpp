@@ -49,7 +49,7 @@ class PurchaseTable {
 public:
     PurchaseTable() {
         Table create;
-        create.setDatabaseName(dir_.path());
+        create.setDatabaseName(m_dir.path());
         create.setTableName("Towary.DB");
         create.fieldDefs() = {{"Numer", FieldType::AutoInc}};
         for (const Column& column : columns)
@@ -58,9 +58,9 @@ public:
         create.indexDefs() = {{"", {"Numer"}, true}};
         create.createTable();
 
-        table_.setDatabaseName(dir_.path());
-        table_.setTableName("Towary.DB");
-        table_.open();
+        m_table.setDatabaseName(m_dir.path());
+        m_table.setTableName("Towary.DB");
+        m_table.open();
         for (int n = 0; n < rowCount; ++n) {
             const double price = 1 + n % 97 * 0.37;
             const double quantity = 1 + n % 13;
@@ -78,21 +78,21 @@ public:
                                             n % 2 ? "+" : "-",
                                             QString("%1 maja").arg(1 + n % 31),
                                             QString("Towar %1").arg(n % 500)};
-            table_.append();
+            m_table.append();
             int i = 0;
             for (const Column& column : columns)
                 if (column.field)
-                    table_.setFieldValue(column.field, values[i++]);
-            table_.post();
+                    m_table.setFieldValue(column.field, values[i++]);
+            m_table.post();
         }
-        table_.flush();
+        m_table.flush();
     }
 
-    Table& table() { return table_; }
+    Table& table() { return m_table; }
 
 private:
-    QTemporaryDir dir_;
-    Table table_;
+    QTemporaryDir m_dir;
+    Table m_table;
 };
 
 std::unique_ptr<Report> purchaseReport(RowSource& rows) {

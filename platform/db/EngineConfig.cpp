@@ -63,36 +63,36 @@ QString engineConfigPath() {
     return tz::os::configDir() + QStringLiteral("/engine.ini");
 }
 
-EngineConfig::EngineConfig() : settings_(engineConfigPath(), QSettings::IniFormat) {}
+EngineConfig::EngineConfig() : m_settings(engineConfigPath(), QSettings::IniFormat) {}
 
 bool EngineConfig::contains(const QByteArray& oemName) const {
-    return settings_.childGroups().contains(groupKey(oemName));
+    return m_settings.childGroups().contains(groupKey(oemName));
 }
 
 std::optional<EngineAlias> EngineConfig::alias(const QByteArray& oemName) const {
     if (!contains(oemName))
         return std::nullopt;
     const QString group = groupKey(oemName) + u'/';
-    return EngineAlias{settings_.value(group + kTypeKey).toString(),
-                       settings_.value(group + kParamsKey).toString()};
+    return EngineAlias{m_settings.value(group + kTypeKey).toString(),
+                       m_settings.value(group + kParamsKey).toString()};
 }
 
 void EngineConfig::write(const QByteArray& oemName, const EngineAlias& alias) {
-    settings_.beginGroup(groupKey(oemName));
+    m_settings.beginGroup(groupKey(oemName));
     // The readable name only helps a person reading the file; lookups go by the group key.
-    settings_.setValue(kNameKey, os::fromOem(oemName));
-    settings_.setValue(kTypeKey, alias.driverType);
-    settings_.setValue(kParamsKey, alias.params);
-    settings_.endGroup();
+    m_settings.setValue(kNameKey, os::fromOem(oemName));
+    m_settings.setValue(kTypeKey, alias.driverType);
+    m_settings.setValue(kParamsKey, alias.params);
+    m_settings.endGroup();
 }
 
 void EngineConfig::remove(const QByteArray& oemName) {
-    settings_.remove(groupKey(oemName));
+    m_settings.remove(groupKey(oemName));
 }
 
 bool EngineConfig::sync() {
-    settings_.sync();
-    return settings_.status() == QSettings::NoError;
+    m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
 }
 
 std::optional<EngineAlias> findAlias(const QString& aliasName) {

@@ -38,7 +38,7 @@ public:
     bool sync();
 
 private:
-    QSettings settings_;
+    QSettings m_settings;
 };
 
 } // namespace tz::db

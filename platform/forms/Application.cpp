@@ -11,8 +11,9 @@ namespace tz::forms {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    polish_ = platformTexts_.load(QStringLiteral("qtbase_pl"), folder) && installTranslator(&platformTexts_);
-    if (!polish_)
+    m_polish =
+        m_platformTexts.load(QStringLiteral("qtbase_pl"), folder) && installTranslator(&m_platformTexts);
+    if (!m_polish)
         QTextStream(stderr) << "Qt's Polish translations (qtbase_pl.qm) are missing in " << folder
                             << ": Qt's own buttons and dialogs speak English\n";
     // a commit that fails between two handlers is shown like an error of a handler

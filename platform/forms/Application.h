@@ -13,11 +13,11 @@ public:
     Application(int& argc, char** argv);
 
     // Whether Qt's Polish translations were found and installed.
-    bool platformTextsPolish() const { return polish_; }
+    bool platformTextsPolish() const { return m_polish; }
 
 private:
-    QTranslator platformTexts_;
-    bool polish_ = false;
+    QTranslator m_platformTexts;
+    bool m_polish = false;
 };
 
 } // namespace tz::forms

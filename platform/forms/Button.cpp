@@ -5,10 +5,10 @@ namespace tz::forms {
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     connect(this, &QPushButton::clicked, this, [this] {
         onClick(this);
-        if (modalResult_ == ModalResult::None)
+        if (m_modalResult == ModalResult::None)
             return;
         if (auto* form = qobject_cast<Form*>(window()))
-            form->setModalResult(modalResult_);
+            form->setModalResult(m_modalResult);
     });
 }
 

@@ -17,12 +17,12 @@ public:
     void setHint(const QString& hint) { setToolTip(hint); }
     QString hint() const { return toolTip(); }
     void setPicture(const QIcon& picture) { setIcon(picture); }
-    void setModalResult(ModalResult result) { modalResult_ = result; }
+    void setModalResult(ModalResult result) { m_modalResult = result; }
 
     NotifyEvent onClick;
 
 private:
-    ModalResult modalResult_ = ModalResult::None;
+    ModalResult m_modalResult = ModalResult::None;
 };
 
 } // namespace tz::forms

@@ -20,10 +20,10 @@ void ComboBox::setTypingAllowed(bool allowed) {
 }
 
 void ComboBox::wireEditor() {
-    if (lineEdit() == wired_)
+    if (lineEdit() == m_wired)
         return;
-    wired_ = lineEdit();
-    connect(wired_, &QLineEdit::textEdited, this, [this] { onChange(this); });
+    m_wired = lineEdit();
+    connect(m_wired, &QLineEdit::textEdited, this, [this] { onChange(this); });
 }
 
 void ComboBox::setText(const QString& text) {

@@ -31,7 +31,7 @@ public:
 private:
     void wireEditor();
 
-    QPointer<QLineEdit> wired_;
+    QPointer<QLineEdit> m_wired;
 };
 
 } // namespace tz::forms

@@ -4,8 +4,8 @@ namespace tz::forms {
 
 DataCheckBox::DataCheckBox(const QString& caption, QWidget* parent)
     : CheckBox(caption, parent), DataControl(this) {
-    link_.reset = [this] { showField(); };
-    link_.writePending = [this] {
+    m_link.reset = [this] { showField(); };
+    m_link.writePending = [this] {
         if (tz::db::Field* f = field())
             f->setAsBoolean(isChecked());
     };
@@ -18,11 +18,11 @@ void DataCheckBox::showField() {
 
 void DataCheckBox::nextCheckState() {
     guarded([&] {
-        if (!link_.beginChange())
+        if (!m_link.beginChange())
             return;
         CheckBox::nextCheckState();
-        link_.markModified();
-        link_.commit();
+        m_link.markModified();
+        m_link.commit();
     });
 }
 

@@ -5,10 +5,10 @@
 namespace tz::forms {
 
 DataComboBox::DataComboBox(QWidget* parent) : ComboBox(parent), DataControl(this) {
-    link_.reset = [this] { showField(); };
-    link_.writeText([this] { return text(); });
-    connect(this, &QComboBox::activated, this, [this] { link_.markModified(); });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { link_.markModified(); });
+    m_link.reset = [this] { showField(); };
+    m_link.writeText([this] { return text(); });
+    connect(this, &QComboBox::activated, this, [this] { m_link.markModified(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_link.markModified(); });
 }
 
 void DataComboBox::showField() {
@@ -21,7 +21,7 @@ void DataComboBox::keyPressEvent(QKeyEvent* event) {
     const bool choosing = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
                           event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     if (typing || choosing) {
-        if (!link_.beginUserChange()) {
+        if (!m_link.beginUserChange()) {
             event->accept();
             return;
         }
@@ -30,12 +30,12 @@ void DataComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DataComboBox::showPopup() {
-    if (link_.beginUserChange())
+    if (m_link.beginUserChange())
         ComboBox::showPopup();
 }
 
 void DataComboBox::focusOutEvent(QFocusEvent* event) {
-    guarded([&] { link_.commit(); });
+    guarded([&] { m_link.commit(); });
     ComboBox::focusOutEvent(event);
 }
 

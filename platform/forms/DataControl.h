@@ -11,16 +11,16 @@ namespace tz::forms {
 // What every control bound to one field offers: its data source and field name.
 class DataControl {
 public:
-    explicit DataControl(const QWidget* control) : link_(control) {}
+    explicit DataControl(const QWidget* control) : m_link(control) {}
 
-    void setDataSource(tz::db::DataSource* source) { link_.setDataSource(source); }
-    tz::db::DataSource* dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString& name) { link_.setFieldName(name); }
-    QString dataField() const { return link_.fieldName(); }
-    tz::db::Field* field() const { return link_.field(); }
+    void setDataSource(tz::db::DataSource* source) { m_link.setDataSource(source); }
+    tz::db::DataSource* dataSource() const { return m_link.dataSource(); }
+    void setDataField(const QString& name) { m_link.setFieldName(name); }
+    QString dataField() const { return m_link.fieldName(); }
+    tz::db::Field* field() const { return m_link.field(); }
 
 protected:
-    FieldLink link_;
+    FieldLink m_link;
 };
 
 } // namespace tz::forms

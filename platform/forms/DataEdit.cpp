@@ -8,18 +8,18 @@
 namespace tz::forms {
 
 DataEdit::DataEdit(QWidget* parent) : Edit(parent), DataControl(this) {
-    link_.reset = [this] { showField(); };
-    link_.writeText([this] { return text(); });
-    connect(this, &QLineEdit::textEdited, this, [this] { link_.markModified(); });
+    m_link.reset = [this] { showField(); };
+    m_link.writeText([this] { return text(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_link.markModified(); });
 }
 
 void DataEdit::setReadOnly(bool on) {
-    link_.setReadOnly(on);
+    m_link.setReadOnly(on);
     Edit::setReadOnly(on);
 }
 
 void DataEdit::setDisplayFormat(const QString& format) {
-    displayFormat_ = format;
+    m_displayFormat = format;
     showField();
 }
 
@@ -29,7 +29,7 @@ void DataEdit::showField() {
         setText(QString());
         return;
     }
-    setText(fieldText(f->value(), hasFocus() ? QString() : displayFormat_));
+    setText(fieldText(f->value(), hasFocus() ? QString() : m_displayFormat));
     // a value longer than the edit shows its beginning, as a desktop edit does
     if (!hasFocus())
         home(false);
@@ -47,7 +47,7 @@ bool DataEdit::changesText(const QKeyEvent* event) const {
 
 void DataEdit::keyPressEvent(QKeyEvent* event) {
     if (changesText(event)) {
-        if (!link_.beginUserChange()) {
+        if (!m_link.beginUserChange()) {
             event->accept();
             return;
         }
@@ -56,16 +56,16 @@ void DataEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void DataEdit::focusInEvent(QFocusEvent* event) {
-    if (!link_.modified())
+    if (!m_link.modified())
         showField();
     Edit::focusInEvent(event);
 }
 
 void DataEdit::focusOutEvent(QFocusEvent* event) {
     // A text the field refuses ends the leaving action in the error dialog; the text stays.
-    guarded([&] { link_.commit(); });
+    guarded([&] { m_link.commit(); });
     QLineEdit::focusOutEvent(event);
-    if (!link_.modified())
+    if (!m_link.modified())
         showField();
     onExit(this);
 }

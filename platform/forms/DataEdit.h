@@ -25,7 +25,7 @@ private:
     void showField();
     bool changesText(const QKeyEvent* event) const;
 
-    QString displayFormat_;
+    QString m_displayFormat;
 };
 
 } // namespace tz::forms

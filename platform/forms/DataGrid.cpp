@@ -38,11 +38,11 @@ public:
 } // namespace
 
 DataGrid::DataGrid(QWidget* parent)
-    : QTableView(parent), model_(new DataGridModel(this)), cells_(new GridCellDelegate(this)) {
-    setModel(model_);
+    : QTableView(parent), m_model(new DataGridModel(this)), m_cells(new GridCellDelegate(this)) {
+    setModel(m_model);
     setStyle(new CellMarginStyle(this));
-    setItemDelegate(cells_);
-    model_->onUpdateData = [this] { cells_->writeInput(); };
+    setItemDelegate(m_cells);
+    m_model->onUpdateData = [this] { m_cells->writeInput(); };
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -50,7 +50,7 @@ DataGrid::DataGrid(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setReadOnly(false);
-    connect(model_, &DataGridModel::cursorMoved, this, &DataGrid::followCursor);
+    connect(m_model, &DataGridModel::cursorMoved, this, &DataGrid::followCursor);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section >= 0 && section < columns().size())
             onTitleClick(columns()[section]);
@@ -63,7 +63,7 @@ DataGrid::DataGrid(QWidget* parent)
 }
 
 void DataGrid::setColumns(const QList<GridColumn>& columns) {
-    model_->setColumns(columns);
+    m_model->setColumns(columns);
     // Set here only: a width the user drags stays while the rows change underneath.
     applyColumnWidths();
 }
@@ -79,14 +79,14 @@ void DataGrid::reset() {
     // grid takes it before the editor goes, which would hand it on as a Tab does. Any cell the view
     // falls back on meanwhile is no move of the user's: the table stays on its row, and the grid
     // follows it once the rows are in.
-    const QScopedValueRollback<bool> following(following_, true);
+    const QScopedValueRollback<bool> following(m_following, true);
     if (focusWithin() && QApplication::focusWidget() != this)
         setFocus();
     QTableView::reset();
 }
 
 void DataGrid::setReadOnly(bool on) {
-    model_->setReadOnly(on);
+    m_model->setReadOnly(on);
     setEditTriggers(on ? QAbstractItemView::NoEditTriggers
                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
@@ -116,9 +116,9 @@ void DataGrid::followCursor(int row) {
 }
 
 void DataGrid::showCell(int row, int column) {
-    following_ = true;
-    if (row >= 0 && row < model_->rowCount()) {
-        const QModelIndex target = model_->index(row, column);
+    m_following = true;
+    if (row >= 0 && row < m_model->rowCount()) {
+        const QModelIndex target = m_model->index(row, column);
         selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
                                                       (selectionBehavior() == SelectRows
                                                            ? QItemSelectionModel::Rows
@@ -127,15 +127,15 @@ void DataGrid::showCell(int row, int column) {
     } else {
         selectionModel()->clearCurrentIndex();
     }
-    following_ = false;
+    m_following = false;
 }
 
 // The user's move to another cell: the open editor is written first and, for another row, the
 // table moves there. A refused text or a failed move keeps the cell where it was.
 bool DataGrid::takeCell(const QModelIndex& current) {
-    if (!guarded([&] { cells_->writeInput(); }))
+    if (!guarded([&] { m_cells->writeInput(); }))
         return false;
-    tz::db::Table* table = model_->table();
+    tz::db::Table* table = m_model->table();
     if (!table || !current.isValid() || current.row() == table->currentRow())
         return true;
     const bool moved = guarded([&] { table->moveToRow(current.row()); });
@@ -143,23 +143,23 @@ bool DataGrid::takeCell(const QModelIndex& current) {
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (!following_ && !takeCell(current)) {
-        const tz::db::Table* table = model_->table();
+    if (!m_following && !takeCell(current)) {
+        const tz::db::Table* table = m_model->table();
         showCell(table ? table->currentRow() : -1, previous.isValid() ? previous.column() : 0);
         return;
     }
     QTableView::currentChanged(current, previous);
-    if (!following_ && previous.isValid() && current.isValid() && previous.column() != current.column()) {
+    if (!m_following && previous.isValid() && current.isValid() && previous.column() != current.column()) {
         onColExit(this);
         onColEnter(this);
     }
 }
 
 void DataGrid::deleteCurrentRow() {
-    tz::db::Table* table = model_->table();
+    tz::db::Table* table = m_model->table();
     if (isReadOnly() || !table || table->isEmpty())
         return;
-    if (confirmDelete_ && !confirmPlatform(formText(FormText::DeleteRecordQuestion)))
+    if (m_confirmDelete && !confirmPlatform(formText(FormText::DeleteRecordQuestion)))
         return;
     table->remove();
 }
@@ -183,12 +183,13 @@ bool DataGrid::isGridKey(const QKeyEvent& event) {
 
 // A row started and left as it was, neither typed into nor changed by code.
 bool DataGrid::untouchedNewRow() const {
-    const tz::db::Table* table = model_->table();
-    return table && table->state() == DataSetState::Insert && !table->modified() && !cells_->editorModified();
+    const tz::db::Table* table = m_model->table();
+    return table && table->state() == DataSetState::Insert && !table->modified() &&
+           !m_cells->editorModified();
 }
 
 void DataGrid::nextRow() {
-    tz::db::Table* table = model_->table();
+    tz::db::Table* table = m_model->table();
     if (untouchedNewRow()) {
         if (table->currentRow() == table->rowCount() - 1)
             return;
@@ -201,7 +202,7 @@ void DataGrid::nextRow() {
 }
 
 void DataGrid::priorRow() {
-    tz::db::Table* table = model_->table();
+    tz::db::Table* table = m_model->table();
     if (untouchedNewRow() && table->currentRow() == table->rowCount() - 1)
         table->cancel();
     else
@@ -210,12 +211,12 @@ void DataGrid::priorRow() {
 
 // The cell's typing goes first, then the row's insert or edit; false when there is neither.
 bool DataGrid::escape() {
-    if (cells_->editorModified()) {
-        cells_->discardEditor();
+    if (m_cells->editorModified()) {
+        m_cells->discardEditor();
         return true;
     }
-    cells_->discardEditor();
-    tz::db::Table* table = model_->table();
+    m_cells->discardEditor();
+    tz::db::Table* table = m_model->table();
     if (!table || (table->state() != DataSetState::Edit && table->state() != DataSetState::Insert))
         return false;
     table->cancel();
@@ -223,7 +224,7 @@ bool DataGrid::escape() {
 }
 
 bool DataGrid::dataKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (!model_->table())
+    if (!m_model->table())
         return false;
     modifiers &= ~Qt::KeypadModifier;
     bool handled = true;
@@ -232,7 +233,7 @@ bool DataGrid::dataKey(int key, Qt::KeyboardModifiers modifiers) {
     else if (modifiers != Qt::NoModifier)
         handled = false;
     else if (key == Qt::Key_Insert && !isReadOnly())
-        guarded([&] { model_->table()->insert(); });
+        guarded([&] { m_model->table()->insert(); });
     else if (key == Qt::Key_Down)
         guarded([&] { nextRow(); });
     else if (key == Qt::Key_Up)
@@ -264,9 +265,9 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         if (!onKeyPress(this, typed) || typed.isNull())
             return;
         // Typing into an empty grid starts the table's first row, which the editor then takes.
-        if (typed.isPrint() && model_->rowCount() == 0 && model_->table() && !isReadOnly()) {
+        if (typed.isPrint() && m_model->rowCount() == 0 && m_model->table() && !isReadOnly()) {
             bool started = false;
-            guarded([&] { started = model_->beginEdit(); });
+            guarded([&] { started = m_model->beginEdit(); });
             if (!started)
                 return;
         }
@@ -287,16 +288,16 @@ bool DataGrid::focusWithin() const {
 
 void DataGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    if (!entered_) {
-        entered_ = true;
+    if (!m_entered) {
+        m_entered = true;
         onEnter(this);
     }
 }
 
 void DataGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
-    if (entered_ && !focusWithin()) {
-        entered_ = false;
+    if (m_entered && !focusWithin()) {
+        m_entered = false;
         onExit(this);
     }
 }

@@ -38,18 +38,18 @@ class DataGrid : public QTableView {
 public:
     explicit DataGrid(QWidget* parent = nullptr);
 
-    void setDataSource(tz::db::DataSource* source) { model_->setDataSource(source); }
-    tz::db::DataSource* dataSource() const { return model_->dataSource(); }
+    void setDataSource(tz::db::DataSource* source) { m_model->setDataSource(source); }
+    tz::db::DataSource* dataSource() const { return m_model->dataSource(); }
     void setColumns(const QList<GridColumn>& columns);
-    const QList<GridColumn>& columns() const { return model_->columns(); }
+    const QList<GridColumn>& columns() const { return m_model->columns(); }
     // The column the focus is on.
     int selectedColumn() const { return currentIndex().column(); }
 
     void setReadOnly(bool on);
-    bool isReadOnly() const { return model_->readOnly(); }
+    bool isReadOnly() const { return m_model->readOnly(); }
     void setRowSelect(bool on);
     void setAlwaysShowSelection(bool on);
-    void setConfirmDelete(bool on) { confirmDelete_ = on; }
+    void setConfirmDelete(bool on) { m_confirmDelete = on; }
     void setColor(const QColor& background);
 
     // Ctrl+Del: the platform's question, then the delete.
@@ -73,7 +73,7 @@ public:
     NotifyEvent onEnter;
     NotifyEvent onExit;
 
-    DataGridModel* gridModel() const { return model_; }
+    DataGridModel* gridModel() const { return m_model; }
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -94,11 +94,11 @@ private:
     void applyColumnWidths();
     bool focusWithin() const;
 
-    DataGridModel* model_;
-    GridCellDelegate* cells_;
-    bool confirmDelete_ = true;
-    bool following_ = false;
-    bool entered_ = false;
+    DataGridModel* m_model;
+    GridCellDelegate* m_cells;
+    bool m_confirmDelete = true;
+    bool m_following = false;
+    bool m_entered = false;
 };
 
 } // namespace tz::forms

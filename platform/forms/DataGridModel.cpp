@@ -21,26 +21,26 @@ tz::db::Table* DataGridModel::table() const {
 }
 
 void DataGridModel::setColumns(const QList<GridColumn>& columns) {
-    columns_ = columns;
+    m_columns = columns;
     rebuild();
 }
 
 int DataGridModel::fieldIndex(int column) const {
-    return fieldIndexes_.value(column, -1);
+    return m_fieldIndexes.value(column, -1);
 }
 
 void DataGridModel::rebuild() {
     beginResetModel();
     const tz::db::Table* t = table();
-    rows_ = t ? t->rowCount() : 0;
-    allFields_.clear();
-    if (t && columns_.isEmpty())
+    m_rows = t ? t->rowCount() : 0;
+    m_allFields.clear();
+    if (t && m_columns.isEmpty())
         for (int i = 0; i < t->fieldCount(); ++i)
-            allFields_.append(GridColumn{t->field(i).fieldName()});
-    fieldIndexes_.clear();
+            m_allFields.append(GridColumn{t->field(i).fieldName()});
+    m_fieldIndexes.clear();
     for (const GridColumn& column : columns()) {
         const tz::db::Field* f = t ? t->findField(column.fieldName) : nullptr;
-        fieldIndexes_.append(f ? f->index() : -1);
+        m_fieldIndexes.append(f ? f->index() : -1);
     }
     endResetModel();
     if (t)
@@ -51,7 +51,7 @@ void DataGridModel::dataSetScrolled() {
     const tz::db::Table* t = table();
     if (!t)
         return;
-    if (t->rowCount() != rows_) {
+    if (t->rowCount() != m_rows) {
         rebuild();
         return;
     }
@@ -63,13 +63,13 @@ void DataGridModel::recordChanged(tz::db::Field*) {
     if (!t)
         return;
     const int row = t->currentRow();
-    if (row >= 0 && row < rows_)
+    if (row >= 0 && row < m_rows)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void DataGridModel::editingChanged() {
     const tz::db::Table* t = table();
-    if (!t || t->rowCount() != rows_) {
+    if (!t || t->rowCount() != m_rows) {
         rebuild();
         return;
     }
@@ -82,7 +82,7 @@ void DataGridModel::updateData() {
 }
 
 int DataGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int DataGridModel::columnCount(const QModelIndex& parent) const {
@@ -92,7 +92,7 @@ int DataGridModel::columnCount(const QModelIndex& parent) const {
 QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     const tz::db::Table* t = table();
     const int fi = fieldIndex(index.column());
-    if (!t || !index.isValid() || index.row() >= rows_)
+    if (!t || !index.isValid() || index.row() >= m_rows)
         return {};
     const GridColumn& column = columns()[index.column()];
     switch (role) {
@@ -135,7 +135,7 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const tz::db::Table* t = table();
     const int fi = fieldIndex(index.column());
-    if (t && fi >= 0 && !readOnly_ && !columns()[index.column()].readOnly &&
+    if (t && fi >= 0 && !m_readOnly && !columns()[index.column()].readOnly &&
         t->field(fi).dataType() != tz::db::FieldType::AutoInc)
         flags |= Qt::ItemIsEditable;
     return flags;

@@ -28,10 +28,10 @@ public:
 
     void setColumns(const QList<GridColumn>& columns);
     // The columns set, or one per field while none are set.
-    const QList<GridColumn>& columns() const { return columns_.isEmpty() ? allFields_ : columns_; }
+    const QList<GridColumn>& columns() const { return m_columns.isEmpty() ? m_allFields : m_columns; }
     int fieldIndex(int column) const;
-    void setReadOnly(bool on) { readOnly_ = on; }
-    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool readOnly() const { return m_readOnly; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -56,11 +56,11 @@ private:
     void updateData() override;
     void rebuild();
 
-    QList<GridColumn> columns_;
-    QList<GridColumn> allFields_; // used while no columns are set
-    QList<int> fieldIndexes_;
-    int rows_ = 0;
-    bool readOnly_ = false;
+    QList<GridColumn> m_columns;
+    QList<GridColumn> m_allFields; // used while no columns are set
+    QList<int> m_fieldIndexes;
+    int m_rows = 0;
+    bool m_readOnly = false;
 };
 
 } // namespace tz::forms

@@ -6,8 +6,8 @@ DataMemo::DataMemo(QWidget* parent) : QPlainTextEdit(parent), DataControl(this) 
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    link_.setReadOnly(true);
-    link_.reset = [this] { showField(); };
+    m_link.setReadOnly(true);
+    m_link.reset = [this] { showField(); };
 }
 
 void DataMemo::showField() {

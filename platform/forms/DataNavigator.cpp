@@ -24,7 +24,7 @@ DataNavigator::DataNavigator(QWidget* parent) : QWidget(parent) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedWidth(kButtonWidth);
         b->onClick = [this, i](QObject*) { press(static_cast<NavigateButton>(i)); };
-        buttons_[i] = b;
+        m_buttons[i] = b;
         layout->addWidget(b);
     }
     updateButtons();
@@ -37,17 +37,17 @@ void DataNavigator::setDataSource(tz::db::DataSource* source) {
 
 void DataNavigator::setVisibleButtons(const QList<NavigateButton>& visible) {
     for (int i = 0; i < navigateButtonCount; ++i)
-        buttons_[i]->setVisible(visible.contains(static_cast<NavigateButton>(i)));
+        m_buttons[i]->setVisible(visible.contains(static_cast<NavigateButton>(i)));
 }
 
 void DataNavigator::setHints(const QStringList& hints) {
     for (int i = 0; i < navigateButtonCount; ++i)
-        buttons_[i]->setHint(i < hints.size() ? hints[i] : QString());
+        m_buttons[i]->setHint(i < hints.size() ? hints[i] : QString());
 }
 
 void DataNavigator::press(NavigateButton which) {
     tz::db::Table* table = dataSet();
-    if (!table || !buttons_[static_cast<int>(which)]->isEnabled())
+    if (!table || !m_buttons[static_cast<int>(which)]->isEnabled())
         return;
     switch (which) {
     case NavigateButton::First:
@@ -103,7 +103,7 @@ void DataNavigator::updateButtons() {
                                                editing,
                                                open};
     for (int i = 0; i < navigateButtonCount; ++i)
-        buttons_[i]->setEnabled(enabled[i]);
+        m_buttons[i]->setEnabled(enabled[i]);
 }
 
 } // namespace tz::forms

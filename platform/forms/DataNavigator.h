@@ -25,7 +25,7 @@ public:
     void setVisibleButtons(const QList<NavigateButton>& buttons);
     // Hints in button order, whether the button is visible or not; missing entries leave no hint.
     void setHints(const QStringList& hints);
-    Button* button(NavigateButton which) const { return buttons_[static_cast<int>(which)]; }
+    Button* button(NavigateButton which) const { return m_buttons[static_cast<int>(which)]; }
     void press(NavigateButton which);
 
 private:
@@ -35,7 +35,7 @@ private:
     void editingChanged() override { updateButtons(); }
     void updateButtons();
 
-    std::array<Button*, navigateButtonCount> buttons_{};
+    std::array<Button*, navigateButtonCount> m_buttons{};
 };
 
 } // namespace tz::forms

@@ -3,18 +3,18 @@
 namespace tz::forms {
 
 DataText::DataText(QWidget* parent) : QLabel(parent), DataControl(this) {
-    link_.reset = [this] { showField(); };
-    link_.setReadOnly(true);
+    m_link.reset = [this] { showField(); };
+    m_link.setReadOnly(true);
 }
 
 void DataText::setDisplayFormat(const QString& format) {
-    displayFormat_ = format;
+    m_displayFormat = format;
     showField();
 }
 
 void DataText::showField() {
     const tz::db::Field* f = field();
-    setText(f ? fieldText(f->value(), displayFormat_) : QString());
+    setText(f ? fieldText(f->value(), m_displayFormat) : QString());
 }
 
 } // namespace tz::forms

@@ -17,7 +17,7 @@ public:
 private:
     void showField();
 
-    QString displayFormat_;
+    QString m_displayFormat;
 };
 
 } // namespace tz::forms

@@ -15,15 +15,15 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     calendar->setLocale(locale());
     setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
     connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (!settingByCode_)
+        if (!m_settingByCode)
             onChange(this);
     });
 }
 
 void DatePicker::setDate(const QDate& date) {
-    settingByCode_ = true;
+    m_settingByCode = true;
     QDateEdit::setDate(date);
-    settingByCode_ = false;
+    m_settingByCode = false;
 }
 
 } // namespace tz::forms

@@ -18,7 +18,7 @@ public:
     NotifyEvent onChange;
 
 private:
-    bool settingByCode_ = false;
+    bool m_settingByCode = false;
 };
 
 } // namespace tz::forms

@@ -12,15 +12,15 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
         if (!onClick(this))
             return;
         const QChar picked = itemText(index).at(0);
-        if (picked != drive_) {
-            drive_ = picked;
+        if (picked != m_drive) {
+            m_drive = picked;
             onChange(this);
         }
     });
 }
 
 void DriveList::refreshDrives() {
-    const QChar kept = drive_;
+    const QChar kept = m_drive;
     clear();
     addItems(tz::os::driveListItems());
     if (!kept.isNull())
@@ -28,16 +28,16 @@ void DriveList::refreshDrives() {
 }
 
 QChar DriveList::drive() const {
-    return drive_;
+    return m_drive;
 }
 
 void DriveList::setDrive(QChar letter) {
     const QChar lower = letter.toLower();
     const int index = findText(QString(lower) + u':', Qt::MatchStartsWith);
-    if (index < 0 || lower == drive_)
+    if (index < 0 || lower == m_drive)
         return;
     setCurrentIndex(index);
-    drive_ = lower;
+    m_drive = lower;
     onChange(this);
 }
 

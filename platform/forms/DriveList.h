@@ -23,7 +23,7 @@ public:
     NotifyEvent onChange;
 
 private:
-    QChar drive_;
+    QChar m_drive;
 };
 
 } // namespace tz::forms

@@ -22,7 +22,7 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void Edit::setCapitalsOnly(bool on) {
-    capitals_ = on;
+    m_capitals = on;
     setValidator(on ? new CapitalsValidator(this) : nullptr);
     if (on)
         QLineEdit::setText(shown(text()));

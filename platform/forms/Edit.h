@@ -14,7 +14,7 @@ public:
     explicit Edit(QWidget* parent = nullptr);
 
     void setCapitalsOnly(bool on);
-    bool capitalsOnly() const { return capitals_; }
+    bool capitalsOnly() const { return m_capitals; }
     void setText(const QString& text);
 
     NotifyEvent onChange;
@@ -26,10 +26,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    QString shown(const QString& text) const { return capitals_ ? text.toUpper() : text; }
+    QString shown(const QString& text) const { return m_capitals ? text.toUpper() : text; }
 
 private:
-    bool capitals_ = false;
+    bool m_capitals = false;
 };
 
 } // namespace tz::forms

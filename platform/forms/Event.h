@@ -19,32 +19,32 @@ template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    explicit Event(EventKind kind = EventKind::Action) : kind_(kind) {}
+    explicit Event(EventKind kind = EventKind::Action) : m_kind(kind) {}
 
     Event& operator=(Handler handler) {
-        handler_ = std::move(handler);
+        m_handler = std::move(handler);
         return *this;
     }
 
     // Binds a member function of a window: `BitBtnZapisz->onClick.bind(this, &TDostawcy::BitBtnZapiszClick)`.
     template <class Owner, class Method> void bind(Owner* owner, Method method) {
-        handler_ = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
+        m_handler = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
     }
 
-    explicit operator bool() const { return static_cast<bool>(handler_); }
+    explicit operator bool() const { return static_cast<bool>(m_handler); }
 
     // Runs the handler; returns false when it ended in the error dialog.
     bool operator()(Args... args) const {
-        if (!handler_)
+        if (!m_handler)
             return true;
-        if (kind_ == EventKind::Action && !insideAction())
+        if (m_kind == EventKind::Action && !insideAction())
             writePendingInput();
-        return guarded([&] { handler_(std::forward<Args>(args)...); });
+        return guarded([&] { m_handler(std::forward<Args>(args)...); });
     }
 
 private:
-    EventKind kind_;
-    Handler handler_;
+    EventKind m_kind;
+    Handler m_handler;
 };
 
 // The common handler shape: the sender only.

@@ -13,19 +13,19 @@
 namespace tz::forms {
 
 void FieldLink::setFieldName(const QString& name) {
-    fieldName_ = name;
+    m_fieldName = name;
     refresh();
 }
 
 tz::db::Field* FieldLink::field() const {
     tz::db::Table* table = dataSet();
-    if (!table || !table->active() || fieldName_.isEmpty())
+    if (!table || !table->active() || m_fieldName.isEmpty())
         return nullptr;
-    return table->findField(fieldName_);
+    return table->findField(m_fieldName);
 }
 
 bool FieldLink::beginChange() {
-    if (readOnly_ || !field())
+    if (m_readOnly || !field())
         return false;
     return edit();
 }
@@ -48,26 +48,26 @@ void FieldLink::markModified() {
 }
 
 void FieldLink::setModified(bool on) {
-    modified_ = on;
+    m_modified = on;
     setPending(on);
 }
 
 void FieldLink::commit() {
-    if (!modified_ || !field())
+    if (!m_modified || !field())
         return;
-    writing_ = true;
+    m_writing = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
-    } done{writing_};
+    } done{m_writing};
     writePending();
     setModified(false);
 }
 
 void FieldLink::recordChanged(tz::db::Field* changed) {
-    if (writing_)
+    if (m_writing)
         return;
-    if (!changed || changed->fieldName().compare(fieldName_, Qt::CaseInsensitive) == 0)
+    if (!changed || changed->fieldName().compare(m_fieldName, Qt::CaseInsensitive) == 0)
         refresh();
 }
 

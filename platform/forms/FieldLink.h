@@ -15,13 +15,13 @@ namespace tz::forms {
 // field before a post or when it loses the focus.
 class FieldLink : public tz::db::DataLink, public PendingInput {
 public:
-    explicit FieldLink(const QWidget* control) : control_(control) {}
+    explicit FieldLink(const QWidget* control) : m_control(control) {}
 
     std::function<void()> reset;        // show the field's value again
     std::function<void()> writePending; // put the control's edit into the field
 
     void setFieldName(const QString& name);
-    const QString& fieldName() const { return fieldName_; }
+    const QString& fieldName() const { return m_fieldName; }
     tz::db::Field* field() const;
 
     // Starts editing before a change by the user; false when the change must be refused.
@@ -31,11 +31,11 @@ public:
     // The control's text is what goes into the field.
     void writeText(std::function<QString()> text);
     void markModified();
-    bool modified() const { return modified_; }
+    bool modified() const { return m_modified; }
     // Writes a pending edit now (leaving the control).
     void commit();
-    void setReadOnly(bool on) { readOnly_ = on; }
-    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool readOnly() const { return m_readOnly; }
 
     void activeChanged() override { refresh(); }
     void dataSetChanged() override { refresh(); }
@@ -43,17 +43,17 @@ public:
     void recordChanged(tz::db::Field* changed) override;
     void updateData() override;
     void writeInput() override { commit(); }
-    const QWidget* inputControl() const override { return control_; }
+    const QWidget* inputControl() const override { return m_control; }
 
 private:
     void refresh();
     void setModified(bool on);
 
-    const QWidget* control_;
-    QString fieldName_;
-    bool modified_ = false;
-    bool readOnly_ = false;
-    bool writing_ = false;
+    const QWidget* m_control;
+    QString m_fieldName;
+    bool m_modified = false;
+    bool m_readOnly = false;
+    bool m_writing = false;
 };
 
 // Writes a typed text into a field: numbers and dates are read with the regional settings, an

@@ -23,12 +23,12 @@ void FileList::setDirectory(const QString& dosFolder) {
     const QString host = tz::os::resolveHostPath(dosFolder);
     if (!QFileInfo(host).isDir())
         throw tz::os::IoError(ENOENT, dosFolder);
-    directory_ = dosFolder;
+    m_directory = dosFolder;
     refresh();
 }
 
 void FileList::setMask(const QString& mask) {
-    mask_ = mask.isEmpty() ? QStringLiteral("*.*") : mask;
+    m_mask = mask.isEmpty() ? QStringLiteral("*.*") : mask;
     refresh();
 }
 
@@ -47,9 +47,9 @@ bool FileList::isSelected(int index) const {
 
 void FileList::refresh() {
     clear();
-    if (directory_.isEmpty())
+    if (m_directory.isEmpty())
         return;
-    for (const tz::os::DirEntry& entry : tz::os::findEntries(inFolder(directory_, mask_)))
+    for (const tz::os::DirEntry& entry : tz::os::findEntries(inFolder(m_directory, m_mask)))
         if (!entry.isFolder)
             addItem(entry.name);
 }

@@ -15,10 +15,10 @@ class FileList : public QListWidget {
 public:
     explicit FileList(QWidget* parent = nullptr);
 
-    QString directory() const { return directory_; }
+    QString directory() const { return m_directory; }
     // Shows the files of a DOS-style folder; an I/O error when the folder cannot be read.
     void setDirectory(const QString& dosFolder);
-    QString mask() const { return mask_; }
+    QString mask() const { return m_mask; }
     void setMask(const QString& mask);
     void setMultiSelect(bool on);
     void selectAll();
@@ -31,8 +31,8 @@ public:
     NotifyEvent onChange;
 
 private:
-    QString directory_;
-    QString mask_ = QStringLiteral("*.*");
+    QString m_directory;
+    QString m_mask = QStringLiteral("*.*");
 };
 
 } // namespace tz::forms

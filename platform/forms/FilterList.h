@@ -17,13 +17,13 @@ public:
 
     void setFilter(const QString& filter);
     QString mask() const;
-    void setFileList(FileList* files) { files_ = files; }
+    void setFileList(FileList* files) { m_files = files; }
 
     NotifyEvent onChange;
 
 private:
-    QStringList masks_;
-    FileList* files_ = nullptr;
+    QStringList m_masks;
+    FileList* m_files = nullptr;
 };
 
 } // namespace tz::forms

@@ -16,13 +16,13 @@ public:
     explicit FolderList(QWidget* parent = nullptr);
 
     // DOS form: "c:\Talz\Dane_bar", a drive's root "c:\".
-    QString directory() const { return directory_; }
+    QString directory() const { return m_directory; }
     // Makes the folder current; an I/O error when it cannot be (missing folder, drive not ready).
     void setDirectory(const QString& dosFolder);
-    QChar drive() const { return directory_.isEmpty() ? QChar() : directory_.at(0); }
+    QChar drive() const { return m_directory.isEmpty() ? QChar() : m_directory.at(0); }
     // Moves to the folder last current on that drive.
     void setDrive(QChar letter);
-    void setFileList(FileList* files) { files_ = files; }
+    void setFileList(FileList* files) { m_files = files; }
 
     NotifyEvent onClick;
     NotifyEvent onChange;
@@ -30,9 +30,9 @@ public:
 private:
     void fill();
 
-    QString directory_;
-    QStringList paths_; // DOS folder of each item
-    FileList* files_ = nullptr;
+    QString m_directory;
+    QStringList m_paths; // DOS folder of each item
+    FileList* m_files = nullptr;
 };
 
 } // namespace tz::forms

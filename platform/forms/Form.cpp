@@ -21,21 +21,21 @@ Form::Form(QWidget* parent) : QDialog(parent) {
 ModalResult Form::showModal() {
     if (isVisible())
         throw FormError(formText(FormText::VisibleWindowModal));
-    modalResult_ = ModalResult::None;
-    if (centred_)
+    m_modalResult = ModalResult::None;
+    if (m_centred)
         centre();
-    shownModal_ = true;
+    m_shownModal = true;
     {
         NestedLoopScope loop;
         exec();
     }
-    shownModal_ = false;
-    return modalResult_;
+    m_shownModal = false;
+    return m_modalResult;
 }
 
 void Form::showModeless() {
     if (!isVisible()) {
-        if (centred_)
+        if (m_centred)
             centre();
         show();
     }
@@ -44,8 +44,8 @@ void Form::showModeless() {
 }
 
 void Form::setModalResult(ModalResult result) {
-    modalResult_ = result;
-    if (result != ModalResult::None && shownModal_)
+    m_modalResult = result;
+    if (result != ModalResult::None && m_shownModal)
         close();
 }
 
@@ -69,8 +69,8 @@ bool Form::event(QEvent* event) {
 
 void Form::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
-            cancelButton_->click();
+        if (m_cancelButton && m_cancelButton->isEnabled() && m_cancelButton->isVisible())
+            m_cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

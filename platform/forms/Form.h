@@ -31,13 +31,13 @@ public:
     // Shows the window, or brings it to the front when it is already shown.
     void showModeless();
 
-    ModalResult modalResult() const { return modalResult_; }
+    ModalResult modalResult() const { return m_modalResult; }
     // A result other than None ends a modal showing, like a button carrying that result.
     void setModalResult(ModalResult result);
-    bool isShownModal() const { return shownModal_; }
+    bool isShownModal() const { return m_shownModal; }
 
-    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
-    void setCentred(bool centred) { centred_ = centred; }
+    void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+    void setCentred(bool centred) { m_centred = centred; }
 
     // Runs on every close request; clearing the flag refuses the close.
     Event<QObject*, bool&> onCloseQuery;
@@ -51,10 +51,10 @@ protected:
 private:
     void centre();
 
-    ModalResult modalResult_ = ModalResult::None;
-    QAbstractButton* cancelButton_ = nullptr;
-    bool centred_ = true;
-    bool shownModal_ = false;
+    ModalResult m_modalResult = ModalResult::None;
+    QAbstractButton* m_cancelButton = nullptr;
+    bool m_centred = true;
+    bool m_shownModal = false;
 };
 
 } // namespace tz::forms

@@ -15,60 +15,60 @@
 
 namespace tz::forms {
 
-GridCellDelegate::GridCellDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+GridCellDelegate::GridCellDelegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 bool GridCellDelegate::editorModified() const {
-    return editor_ && editor_->isModified();
+    return m_editor && m_editor->isModified();
 }
 
 void GridCellDelegate::discardEditor() {
-    if (!editor_)
+    if (!m_editor)
         return;
-    editor_->setModified(false);
+    m_editor->setModified(false);
     setPending(false);
-    emit closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+    emit closeEditor(m_editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 const QWidget* GridCellDelegate::inputControl() const {
-    return grid_;
+    return m_grid;
 }
 
 void GridCellDelegate::writeInput() {
     if (!editorModified())
         return;
-    DataGridModel* model = grid_->gridModel();
+    DataGridModel* model = m_grid->gridModel();
     tz::db::Table* table = model->table();
-    const int fieldIndex = model->fieldIndex(cell_.column());
-    if (!table || fieldIndex < 0 || !cell_.isValid() || cell_.row() != table->currentRow())
+    const int fieldIndex = model->fieldIndex(m_cell.column());
+    if (!table || fieldIndex < 0 || !m_cell.isValid() || m_cell.row() != table->currentRow())
         return;
     if (!model->beginEdit())
         return;
     tz::db::Field& field = table->field(fieldIndex);
-    const QString text = editor_->text();
+    const QString text = m_editor->text();
     // A text given back as it was changes nothing, so an untouched row stays untouched.
     if (text != fieldText(field.value()))
         storeText(field, text);
-    if (editor_)
-        editor_->setModified(false);
+    if (m_editor)
+        m_editor->setModified(false);
     setPending(false);
 }
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell(option);
-    const tz::db::Table* table = grid_->gridModel()->table();
-    if (grid_->onDrawColumnCell && table && index.column() < grid_->gridModel()->columnCount()) {
+    const tz::db::Table* table = m_grid->gridModel()->table();
+    if (m_grid->onDrawColumnCell && table && index.column() < m_grid->gridModel()->columnCount()) {
         const bool selected = option.state & QStyle::State_Selected;
-        const bool focused = (option.state & QStyle::State_HasFocus) || index == grid_->currentIndex();
+        const bool focused = (option.state & QStyle::State_HasFocus) || index == m_grid->currentIndex();
         DrawCellArgs args{option.rect,
                           index.row(),
                           index.column(),
-                          grid_->columns()[index.column()],
+                          m_grid->columns()[index.column()],
                           selected,
-                          focused && grid_->hasFocus(),
+                          focused && m_grid->hasFocus(),
                           option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
                           *table};
-        grid_->onDrawColumnCell(args);
+        m_grid->onDrawColumnCell(args);
         cell.palette.setColor(QPalette::Text, args.textColor);
         cell.palette.setColor(QPalette::HighlightedText, args.textColor);
     }
@@ -94,7 +94,7 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     bool editing = false;
-    guarded([&] { editing = grid_->gridModel()->beginEdit(); });
+    guarded([&] { editing = m_grid->gridModel()->beginEdit(); });
     if (!editing)
         return nullptr;
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -104,10 +104,10 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 }
 
 void GridCellDelegate::opened(QLineEdit* editor, const QModelIndex& index) {
-    editor_ = editor;
-    cell_ = index;
+    m_editor = editor;
+    m_cell = index;
     connect(editor, &QLineEdit::textEdited, this, [this, editor] {
-        if (editor == editor_)
+        if (editor == m_editor)
             setPending(true);
     });
 }
@@ -118,9 +118,9 @@ void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) 
 }
 
 void GridCellDelegate::closed(QWidget* editor) {
-    if (editor != editor_)
+    if (editor != m_editor)
         return;
-    editor_ = nullptr;
+    m_editor = nullptr;
     setPending(false);
 }
 
@@ -134,22 +134,22 @@ bool GridCellDelegate::keepsEditorOnFocusOut(const QFocusEvent& event) {
         return true;
     // Within the grid the move to another cell or row decides.
     const QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == grid_ || grid_->isAncestorOf(focus)))
+    if (focus && (focus == m_grid || m_grid->isAncestorOf(focus)))
         return true;
     if (guarded([this] { writeInput(); }))
         return false;
-    if (editor_)
-        editor_->setFocus();
+    if (m_editor)
+        m_editor->setFocus();
     return true;
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (!editor_ || object != editor_)
+    if (!m_editor || object != m_editor)
         return QStyledItemDelegate::eventFilter(object, event);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (DataGrid::isGridKey(*key)) {
-            grid_->keyFromEditor(key);
+            m_grid->keyFromEditor(key);
             return true;
         }
         const bool leaves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||

@@ -20,7 +20,7 @@ class GridCellDelegate : public QStyledItemDelegate, public PendingInput {
 public:
     explicit GridCellDelegate(DataGrid* grid);
 
-    bool editorOpen() const { return !editor_.isNull(); }
+    bool editorOpen() const { return !m_editor.isNull(); }
     // The user changed the editor's text since it opened or was last written.
     bool editorModified() const;
     // Closes the editor without writing it: the cell shows its field again.
@@ -47,9 +47,9 @@ private:
     void closed(QWidget* editor);
     bool keepsEditorOnFocusOut(const QFocusEvent& event);
 
-    DataGrid* grid_;
-    QPointer<QLineEdit> editor_;
-    QPersistentModelIndex cell_;
+    DataGrid* m_grid;
+    QPointer<QLineEdit> m_editor;
+    QPersistentModelIndex m_cell;
 };
 
 } // namespace tz::forms

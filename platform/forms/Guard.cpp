@@ -23,11 +23,11 @@ bool insideAction() {
     return depth > 0;
 }
 
-NestedLoopScope::NestedLoopScope() : saved_(depth) {
+NestedLoopScope::NestedLoopScope() : m_saved(depth) {
     depth = 0;
 }
 NestedLoopScope::~NestedLoopScope() {
-    depth = saved_;
+    depth = m_saved;
 }
 
 bool guarded(const std::function<void()>& action) {

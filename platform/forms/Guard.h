@@ -25,7 +25,7 @@ public:
     NestedLoopScope& operator=(const NestedLoopScope&) = delete;
 
 private:
-    int saved_;
+    int m_saved;
 };
 
 } // namespace tz::forms

@@ -53,7 +53,7 @@ public:
     InputHandler handler;
 
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (replaying_ || !target->isWidgetType())
+        if (m_replaying || !target->isWidgetType())
             return false;
         // Qt offers an unaccepted event to each parent in turn; the hook sees it once.
         auto* input = dynamic_cast<QInputEvent*>(event);
@@ -62,10 +62,10 @@ public:
         const std::optional<InputMessage> original = describe(target, event);
         if (!original)
             return false;
-        last_ = event;
-        lastTarget_ = static_cast<QWidget*>(target);
-        lastTime_ = input->timestamp();
-        lastType_ = event->type();
+        m_last = event;
+        m_lastTarget = static_cast<QWidget*>(target);
+        m_lastTime = input->timestamp();
+        m_lastType = event->type();
 
         InputMessage message = *original;
         bool handled = false;
@@ -81,9 +81,9 @@ public:
 
 private:
     bool isPropagation(QObject* target, const QInputEvent* event) const {
-        return event == last_ && event->timestamp() == lastTime_ && event->type() == lastType_ &&
-               lastTarget_ && target != lastTarget_ &&
-               static_cast<QWidget*>(target)->isAncestorOf(lastTarget_);
+        return event == m_last && event->timestamp() == m_lastTime && event->type() == m_lastType &&
+               m_lastTarget && target != m_lastTarget &&
+               static_cast<QWidget*>(target)->isAncestorOf(m_lastTarget);
     }
 
     void replay(const InputMessage& message) {
@@ -92,16 +92,16 @@ private:
             receiver = message.target;
         QKeyEvent key(message.kind == InputMessage::Kind::KeyDown ? QEvent::KeyPress : QEvent::KeyRelease,
                       message.key, message.modifiers);
-        replaying_ = true;
+        m_replaying = true;
         QApplication::sendEvent(receiver, &key);
-        replaying_ = false;
+        m_replaying = false;
     }
 
-    const QEvent* last_ = nullptr;
-    QPointer<QWidget> lastTarget_;
-    quint64 lastTime_ = 0;
-    QEvent::Type lastType_ = QEvent::None;
-    bool replaying_ = false;
+    const QEvent* m_last = nullptr;
+    QPointer<QWidget> m_lastTarget;
+    quint64 m_lastTime = 0;
+    QEvent::Type m_lastType = QEvent::None;
+    bool m_replaying = false;
 };
 
 HookFilter* filter = nullptr;

@@ -4,11 +4,11 @@ namespace tz::forms {
 
 MessageLog::MessageLog() {
     setResponder([this](const Message& message) {
-        messages_.append(message);
+        m_messages.append(message);
         const bool question = message.kind == BoxKind::Question || message.kind == BoxKind::Confirmation;
         if (!question)
             return Answer::Ok;
-        return answers_.isEmpty() ? Answer::No : answers_.takeFirst();
+        return m_answers.isEmpty() ? Answer::No : m_answers.takeFirst();
     });
 }
 
@@ -18,7 +18,7 @@ MessageLog::~MessageLog() {
 
 QStringList MessageLog::texts() const {
     QStringList texts;
-    for (const Message& message : messages_)
+    for (const Message& message : m_messages)
         texts.append(message.text);
     return texts;
 }

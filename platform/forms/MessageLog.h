@@ -15,14 +15,14 @@ public:
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
 
-    void answerNext(Answer answer) { answers_.append(answer); }
-    const QList<Message>& messages() const { return messages_; }
+    void answerNext(Answer answer) { m_answers.append(answer); }
+    const QList<Message>& messages() const { return m_messages; }
     QStringList texts() const;
-    void clear() { messages_.clear(); }
+    void clear() { m_messages.clear(); }
 
 private:
-    QList<Message> messages_;
-    QList<Answer> answers_;
+    QList<Message> m_messages;
+    QList<Answer> m_answers;
 };
 
 } // namespace tz::forms

@@ -14,11 +14,11 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(true);
     setDate(tz::os::today());
-    shown_ = selectedDate();
+    m_shown = selectedDate();
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
-        if (selectedDate() == shown_)
+        if (selectedDate() == m_shown)
             return;
-        shown_ = selectedDate();
+        m_shown = selectedDate();
         onChange(this);
     });
 }

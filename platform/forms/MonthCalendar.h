@@ -22,7 +22,7 @@ public:
     NotifyEvent onChange;
 
 private:
-    QDate shown_;
+    QDate m_shown;
 };
 
 } // namespace tz::forms

@@ -18,9 +18,9 @@ PendingInput::~PendingInput() {
 }
 
 void PendingInput::setPending(bool on) {
-    if (on == pending_)
+    if (on == m_pending)
         return;
-    pending_ = on;
+    m_pending = on;
     if (on)
         pendingInputs().append(this);
     else

@@ -25,7 +25,7 @@ protected:
     void setPending(bool on);
 
 private:
-    bool pending_ = false;
+    bool m_pending = false;
 };
 
 // Writes the typed text of every control (of one window, when given). A text its field refuses stays

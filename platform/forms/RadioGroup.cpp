@@ -7,56 +7,56 @@
 namespace tz::forms {
 
 RadioGroup::RadioGroup(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
-    connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked && id != itemIndex_) {
-            itemIndex_ = id;
+    : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this)), m_layout(new QGridLayout(this)) {
+    connect(m_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && id != m_itemIndex) {
+            m_itemIndex = id;
             onClick(this);
         }
     });
 }
 
 void RadioGroup::setItems(const QStringList& items) {
-    items_ = items;
-    itemIndex_ = -1;
+    m_items = items;
+    m_itemIndex = -1;
     rebuild();
 }
 
 void RadioGroup::setColumns(int columns) {
-    columns_ = qMax(1, columns);
+    m_columns = qMax(1, columns);
     rebuild();
 }
 
 void RadioGroup::rebuild() {
-    for (QAbstractButton* button : buttons_->buttons()) {
-        buttons_->removeButton(button);
+    for (QAbstractButton* button : m_buttons->buttons()) {
+        m_buttons->removeButton(button);
         delete button;
     }
-    const int rows = (static_cast<int>(items_.size()) + columns_ - 1) / columns_;
-    for (int i = 0; i < items_.size(); ++i) {
-        auto* button = new QRadioButton(items_[i], this);
-        buttons_->addButton(button, i);
-        layout_->addWidget(button, i % qMax(1, rows), i / qMax(1, rows));
+    const int rows = (static_cast<int>(m_items.size()) + m_columns - 1) / m_columns;
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto* button = new QRadioButton(m_items[i], this);
+        m_buttons->addButton(button, i);
+        m_layout->addWidget(button, i % qMax(1, rows), i / qMax(1, rows));
     }
-    select(itemIndex_);
+    select(m_itemIndex);
 }
 
 void RadioGroup::select(int index) {
-    if (index < 0 || index >= items_.size()) {
-        buttons_->setExclusive(false);
-        for (QAbstractButton* button : buttons_->buttons())
+    if (index < 0 || index >= m_items.size()) {
+        m_buttons->setExclusive(false);
+        for (QAbstractButton* button : m_buttons->buttons())
             button->setChecked(false);
-        buttons_->setExclusive(true);
+        m_buttons->setExclusive(true);
         return;
     }
-    buttons_->button(index)->setChecked(true);
+    m_buttons->button(index)->setChecked(true);
 }
 
 void RadioGroup::setItemIndex(int index) {
-    if (index < -1 || index >= items_.size() || index == itemIndex_)
+    if (index < -1 || index >= m_items.size() || index == m_itemIndex)
         return;
     if (index == -1) {
-        itemIndex_ = -1;
+        m_itemIndex = -1;
         select(-1);
         onClick(this);
         return;

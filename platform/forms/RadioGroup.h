@@ -18,10 +18,10 @@ public:
     explicit RadioGroup(const QString& caption = QString(), QWidget* parent = nullptr);
 
     void setItems(const QStringList& items);
-    QStringList items() const { return items_; }
+    QStringList items() const { return m_items; }
     void setColumns(int columns);
 
-    int itemIndex() const { return itemIndex_; }
+    int itemIndex() const { return m_itemIndex; }
     void setItemIndex(int index);
 
     NotifyEvent onClick;
@@ -30,11 +30,11 @@ private:
     void rebuild();
     void select(int index);
 
-    QStringList items_;
-    int columns_ = 1;
-    int itemIndex_ = -1;
-    QButtonGroup* buttons_;
-    QGridLayout* layout_;
+    QStringList m_items;
+    int m_columns = 1;
+    int m_itemIndex = -1;
+    QButtonGroup* m_buttons;
+    QGridLayout* m_layout;
 };
 
 } // namespace tz::forms

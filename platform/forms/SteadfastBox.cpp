@@ -12,16 +12,16 @@ namespace {
 
 class Steadfast : public QObject {
 public:
-    Steadfast(QMessageBox& box, const bool& answered) : box_(box), answered_(answered) {}
+    Steadfast(QMessageBox& box, const bool& answered) : m_box(box), m_answered(answered) {}
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(receiver);
-        if (!widget || (widget != &box_ && !box_.isAncestorOf(widget)))
+        if (!widget || (widget != &m_box && !m_box.isAncestorOf(widget)))
             return false;
         switch (event->type()) {
         case QEvent::Close:
-            if (answered_)
+            if (m_answered)
                 return false;
             event->ignore();
             return true;
@@ -38,21 +38,21 @@ private:
     // appeared (whose repeats may not even look like repeats) or typed ahead of it must be let go first.
     bool welcome(const QKeyEvent& key) {
         constexpr int quietMs = 300;
-        if (key.type() == QEvent::KeyPress && !key.isAutoRepeat() && sinceLastKey_.hasExpired(quietMs)) {
-            acting_ = key.key();
+        if (key.type() == QEvent::KeyPress && !key.isAutoRepeat() && m_sinceLastKey.hasExpired(quietMs)) {
+            m_acting = key.key();
             return true;
         }
-        if (key.type() == QEvent::KeyRelease && !key.isAutoRepeat() && key.key() == acting_)
+        if (key.type() == QEvent::KeyRelease && !key.isAutoRepeat() && key.key() == m_acting)
             return true;
-        acting_ = 0;
-        sinceLastKey_.restart();
+        m_acting = 0;
+        m_sinceLastKey.restart();
         return false;
     }
 
-    QMessageBox& box_;
-    const bool& answered_;
-    QElapsedTimer sinceLastKey_ = startedTimer();
-    int acting_ = 0;
+    QMessageBox& m_box;
+    const bool& m_answered;
+    QElapsedTimer m_sinceLastKey = startedTimer();
+    int m_acting = 0;
 
     static QElapsedTimer startedTimer() {
         QElapsedTimer timer;

@@ -7,14 +7,14 @@
 namespace tz::forms {
 
 StringGrid::StringGrid(int columns, int rows, int fixedRows, QWidget* parent)
-    : QTableWidget(rows, columns, parent), fixedRows_(fixedRows) {
+    : QTableWidget(rows, columns, parent), m_fixedRows(fixedRows) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem;
-            if (row < fixedRows_) {
+            if (row < m_fixedRows) {
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(color(NamedColor::ButtonFace));
             }

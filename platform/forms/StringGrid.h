@@ -16,7 +16,7 @@ public:
     void setRowHeights(int height);
 
 private:
-    int fixedRows_;
+    int m_fixedRows;
 };
 
 } // namespace tz::forms

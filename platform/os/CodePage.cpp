@@ -26,19 +26,19 @@ public:
             if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || outLeft != 0)
                 continue;
             const char32_t cp = out[0] | out[1] << 8 | out[2] << 16 | char32_t(out[3]) << 24;
-            toUnicode_[byte] = cp;
-            fromUnicode_.insert(cp, static_cast<char>(byte));
+            m_toUnicode[byte] = cp;
+            m_fromUnicode.insert(cp, static_cast<char>(byte));
         }
         iconv_close(cd);
     }
 
-    std::optional<char32_t> decode(unsigned char byte) const { return toUnicode_[byte]; }
+    std::optional<char32_t> decode(unsigned char byte) const { return m_toUnicode[byte]; }
 
-    char encode(char32_t cp) const { return fromUnicode_.value(cp, kCodePageSubstitute); }
+    char encode(char32_t cp) const { return m_fromUnicode.value(cp, kCodePageSubstitute); }
 
 private:
-    std::array<std::optional<char32_t>, 256> toUnicode_{};
-    QHash<char32_t, char> fromUnicode_;
+    std::array<std::optional<char32_t>, 256> m_toUnicode{};
+    QHash<char32_t, char> m_fromUnicode;
 };
 
 const SingleByteCodePage& ansi() {

@@ -33,17 +33,17 @@ bool isDriveKey(const QString& key) {
 
 void DriveMap::set(QChar letter, const QString& hostFolder) {
     if (hostFolder.isEmpty())
-        folders_.remove(letter.toLower());
+        m_folders.remove(letter.toLower());
     else
-        folders_[letter.toLower()] = QDir::cleanPath(hostFolder);
+        m_folders[letter.toLower()] = QDir::cleanPath(hostFolder);
 }
 
 QString DriveMap::folder(QChar letter) const {
-    return folders_.value(letter.toLower());
+    return m_folders.value(letter.toLower());
 }
 
 void DriveMap::setLabel(QChar letter, const QString& label) {
-    labels_[letter.toLower()] = label;
+    m_labels[letter.toLower()] = label;
 }
 
 DriveMap defaultDriveMap() {

@@ -17,14 +17,14 @@ public:
     // Empty when the letter is not mapped.
     QString folder(QChar letter) const;
     bool isMapped(QChar letter) const { return !folder(letter).isEmpty(); }
-    QList<QChar> letters() const { return folders_.keys(); }
+    QList<QChar> letters() const { return m_folders.keys(); }
     // Optional volume label shown in the drive lists; empty when none was given.
     void setLabel(QChar letter, const QString& label);
-    QString label(QChar letter) const { return labels_.value(letter.toLower()); }
+    QString label(QChar letter) const { return m_labels.value(letter.toLower()); }
 
 private:
-    QMap<QChar, QString> folders_;
-    QMap<QChar, QString> labels_;
+    QMap<QChar, QString> m_folders;
+    QMap<QChar, QString> m_labels;
 };
 
 // Drive c is the home folder.

@@ -20,10 +20,10 @@ QString ioDetail(int code, const QString& path) {
 IoError::IoError(int code, const QString& path) : IoError(code, path, shownPath(path)) {}
 
 IoError::IoError(int code, const QString& path, const QString& shown)
-    : Error(osText(OsText::IoError).arg(systemReason(code), shown), ioDetail(code, path)), code_(code) {}
+    : Error(osText(OsText::IoError).arg(systemReason(code), shown), ioDetail(code, path)), m_code(code) {}
 
 IoErrorKind IoError::kind() const {
-    return ioErrorKind(code_);
+    return ioErrorKind(m_code);
 }
 
 IoErrorKind ioErrorKind(int code) {

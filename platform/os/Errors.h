@@ -21,14 +21,14 @@ IoErrorKind ioErrorKind(int code);
 class IoError : public Error {
 public:
     IoError(int code, const QString& path);
-    int code() const { return code_; }
+    int code() const { return m_code; }
     IoErrorKind kind() const;
 
 protected:
     IoError(int code, const QString& path, const QString& shownPath);
 
 private:
-    int code_;
+    int m_code;
 };
 
 // Raised for a path on a drive letter that the drive map does not name (a diskette drive

@@ -85,18 +85,18 @@ File File::create(const QString& dosPath) {
 File File::createHeld(const QString& dosPath) {
     File file(openOrThrow(dosPath, O_WRONLY | O_CREAT), dosPath);
     // emptied only once it is ours: another writer's file stays whole
-    if (::flock(file.fd_, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(file.fd_, 0) != 0)
+    if (::flock(file.m_fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(file.m_fd, 0) != 0)
         throwIoError(dosPath);
     return file;
 }
 
-File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+File::File(File&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         release();
-        fd_ = std::exchange(other.fd_, -1);
-        path_ = std::move(other.path_);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_path = std::move(other.m_path);
     }
     return *this;
 }
@@ -106,32 +106,32 @@ File::~File() {
 }
 
 void File::release() noexcept {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 qint64 File::size() const {
     struct stat info {};
-    if (::fstat(fd_, &info) != 0)
-        throwIoError(path_);
+    if (::fstat(m_fd, &info) != 0)
+        throwIoError(m_path);
     return info.st_size;
 }
 
 qint64 File::read(char* buffer, qint64 maxBytes) {
     for (;;) {
-        const ssize_t count = ::read(fd_, buffer, static_cast<size_t>(maxBytes));
+        const ssize_t count = ::read(m_fd, buffer, static_cast<size_t>(maxBytes));
         if (count >= 0)
             return count;
         if (errno != EINTR)
-            throwIoError(path_);
+            throwIoError(m_path);
     }
 }
 
 qint64 File::write(const char* buffer, qint64 bytes) {
     qint64 written = 0;
     while (written < bytes) {
-        const ssize_t count = ::write(fd_, buffer + written, static_cast<size_t>(bytes - written));
+        const ssize_t count = ::write(m_fd, buffer + written, static_cast<size_t>(bytes - written));
         if (count > 0) {
             written += count;
             continue;
@@ -142,20 +142,20 @@ qint64 File::write(const char* buffer, qint64 bytes) {
             break;
         if (count == 0)
             errno = ENOSPC;
-        throwIoError(path_);
+        throwIoError(m_path);
     }
     return written;
 }
 
 void File::sync() {
-    if (::fsync(fd_) != 0)
-        throwIoError(path_);
+    if (::fsync(m_fd) != 0)
+        throwIoError(m_path);
 }
 
 void File::close() {
-    const int fd = std::exchange(fd_, -1);
+    const int fd = std::exchange(m_fd, -1);
     if (fd >= 0 && ::close(fd) != 0)
-        throwIoError(path_);
+        throwIoError(m_path);
 }
 
 } // namespace tz::os

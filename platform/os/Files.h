@@ -46,14 +46,14 @@ public:
     void sync();
     void close();
 
-    const QString& path() const { return path_; }
+    const QString& path() const { return m_path; }
 
 private:
-    File(int descriptor, const QString& path) : fd_(descriptor), path_(path) {}
+    File(int descriptor, const QString& path) : m_fd(descriptor), m_path(path) {}
     void release() noexcept;
 
-    int fd_ = -1;
-    QString path_;
+    int m_fd = -1;
+    QString m_path;
 };
 
 } // namespace tz::os

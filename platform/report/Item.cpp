@@ -2,40 +2,40 @@
 
 namespace tz::report {
 
-Item::Item(QString name, Geometry geometry) : name_(std::move(name)), geometry_(geometry) {}
+Item::Item(QString name, Geometry geometry) : m_name(std::move(name)), m_geometry(geometry) {}
 
 Item& Item::setGeometry(Geometry geometry) {
-    geometry_ = geometry;
+    m_geometry = geometry;
     return *this;
 }
 
 Item& Item::setAlignment(Alignment alignment) {
-    alignment_ = alignment;
+    m_alignment = alignment;
     return *this;
 }
 
 Item& Item::setFont(ReportFont font) {
-    font_ = std::move(font);
+    m_font = std::move(font);
     return *this;
 }
 
 Item& Item::useParentFont() {
-    font_.reset();
+    m_font.reset();
     return *this;
 }
 
 Item& Item::setEnabled(bool enabled) {
-    enabled_ = enabled;
+    m_enabled = enabled;
     return *this;
 }
 
 Item& Item::setTransparent(bool transparent) {
-    transparent_ = transparent;
+    m_transparent = transparent;
     return *this;
 }
 
 Item& Item::setRightLine(bool rightLine) {
-    rightLine_ = rightLine;
+    m_rightLine = rightLine;
     return *this;
 }
 

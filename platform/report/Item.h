@@ -34,25 +34,25 @@ public:
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
-    const QString& name() const { return name_; }
-    const Geometry& geometry() const { return geometry_; }
+    const QString& name() const { return m_name; }
+    const Geometry& geometry() const { return m_geometry; }
     Item& setGeometry(Geometry geometry);
 
-    Alignment alignment() const { return alignment_; }
+    Alignment alignment() const { return m_alignment; }
     Item& setAlignment(Alignment alignment);
 
     // Without a font of its own the item takes its band's font, and follows later changes of it.
-    const std::optional<ReportFont>& ownFont() const { return font_; }
+    const std::optional<ReportFont>& ownFont() const { return m_font; }
     Item& setFont(ReportFont font);
     Item& useParentFont();
 
-    bool isEnabled() const { return enabled_; }
+    bool isEnabled() const { return m_enabled; }
     Item& setEnabled(bool enabled);
 
-    bool isTransparent() const { return transparent_; }
+    bool isTransparent() const { return m_transparent; }
     Item& setTransparent(bool transparent);
 
-    bool hasRightLine() const { return rightLine_; }
+    bool hasRightLine() const { return m_rightLine; }
     Item& setRightLine(bool rightLine);
 
     virtual QString text(const ItemContext& context) const = 0;
@@ -61,13 +61,13 @@ public:
     virtual void reset() {}
 
 private:
-    QString name_;
-    Geometry geometry_;
-    Alignment alignment_ = Alignment::Left;
-    std::optional<ReportFont> font_;
-    bool enabled_ = true;
-    bool transparent_ = false;
-    bool rightLine_ = false;
+    QString m_name;
+    Geometry m_geometry;
+    Alignment m_alignment = Alignment::Left;
+    std::optional<ReportFont> m_font;
+    bool m_enabled = true;
+    bool m_transparent = false;
+    bool m_rightLine = false;
 };
 
 } // namespace tz::report

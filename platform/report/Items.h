@@ -15,13 +15,13 @@ class Label : public Item {
 public:
     Label(QString name, QString caption, Geometry geometry);
 
-    const QString& caption() const { return caption_; }
+    const QString& caption() const { return m_caption; }
     void setCaption(QString caption);
 
     QString text(const ItemContext& context) const override;
 
 private:
-    QString caption_;
+    QString m_caption;
 };
 
 // A field of the current row: its display text, "True"/"False" for a logical, nothing when empty; with a
@@ -33,16 +33,16 @@ public:
     // The field of whatever row that table stands on while the report prints.
     DataField(QString name, QString field, Geometry geometry, tz::db::Table& table);
 
-    const QString& field() const { return field_; }
+    const QString& field() const { return m_field; }
     DataField& setMask(const QString& mask);
 
     QString text(const ItemContext& context) const override;
 
 private:
-    QString field_;
-    std::unique_ptr<RowSource> ownSource_;
-    const RowSource* source_;
-    std::optional<NumberMask> mask_;
+    QString m_field;
+    std::unique_ptr<RowSource> m_ownSource;
+    const RowSource* m_source;
+    std::optional<NumberMask> m_mask;
 };
 
 enum class SystemData { Date, PageNumber, DetailNumber };
@@ -55,8 +55,8 @@ public:
     QString text(const ItemContext& context) const override;
 
 private:
-    SystemData data_;
-    QString prefix_;
+    SystemData m_data;
+    QString m_prefix;
 };
 
 // The total of a field over every detail row of the report; empty values add nothing.
@@ -64,16 +64,16 @@ class SumField : public Item {
 public:
     SumField(QString name, QString field, const QString& mask, Geometry geometry);
 
-    const QString& field() const { return field_; }
+    const QString& field() const { return m_field; }
 
     QString text(const ItemContext& context) const override;
     void accumulate(const RowSource& rows) override;
     void reset() override;
 
 private:
-    QString field_;
-    NumberMask mask_;
-    double total_ = 0;
+    QString m_field;
+    NumberMask m_mask;
+    double m_total = 0;
 };
 
 } // namespace tz::report

@@ -7,16 +7,16 @@
 
 namespace tz::report {
 
-NumberMask::NumberMask(const QString& mask) : text_(mask) {
+NumberMask::NumberMask(const QString& mask) : m_text(mask) {
     static const QRegularExpression form("^0(\\.(0+))?$");
     const auto match = form.match(mask);
     if (!match.hasMatch())
         throw std::invalid_argument(reportText(ReportText::BadMask).arg(mask).toStdString());
-    decimals_ = int(match.capturedLength(2));
+    m_decimals = int(match.capturedLength(2));
 }
 
 QString NumberMask::format(double value, QChar decimalSeparator) const {
-    QString text = QString::number(value, 'f', decimals_);
+    QString text = QString::number(value, 'f', m_decimals);
     // A value that rounds to zero prints without a sign.
     if (text.startsWith('-') && text.toDouble() == 0.0)
         text.remove(0, 1);

@@ -11,11 +11,11 @@ public:
     explicit NumberMask(const QString& mask);
 
     QString format(double value, QChar decimalSeparator) const;
-    const QString& text() const { return text_; }
+    const QString& text() const { return m_text; }
 
 private:
-    QString text_;
-    int decimals_ = 0;
+    QString m_text;
+    int m_decimals = 0;
 };
 
 } // namespace tz::report

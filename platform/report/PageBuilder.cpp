@@ -24,39 +24,39 @@ PageOp line(const QPointF& from, const QPointF& to) {
 
 } // namespace
 
-PageBuilder::PageBuilder(const PageSetup& setup, PreparedReport& output) : setup_(setup), output_(output) {
-    output_.paperSize = setup.paper;
+PageBuilder::PageBuilder(const PageSetup& setup, PreparedReport& output) : m_setup(setup), m_output(output) {
+    m_output.paperSize = setup.paper;
 }
 
 bool PageBuilder::fits(double height) const {
-    return started_ && y_ + height <= setup_.paper.height() - setup_.bottomMargin + 1e-9;
+    return m_started && m_y + height <= m_setup.paper.height() - m_setup.bottomMargin + 1e-9;
 }
 
 void PageBuilder::newPage() {
     finish();
-    started_ = true;
-    y_ = setup_.topMargin;
+    m_started = true;
+    m_y = m_setup.topMargin;
 }
 
 void PageBuilder::finish() {
-    if (!started_)
+    if (!m_started)
         return;
-    output_.pages.push_back(page_);
-    page_.ops.clear();
-    started_ = false;
+    m_output.pages.push_back(m_page);
+    m_page.ops.clear();
+    m_started = false;
 }
 
 void PageBuilder::place(const Band& band, const ItemContext& context) {
-    PreparedPage& page = page_;
+    PreparedPage& page = m_page;
     for (const auto& item : band.items())
         if (item->isEnabled())
             placeItem(*item, band, context, page);
-    const QRectF frame(setup_.leftMargin, y_, setup_.contentWidth(), band.height());
+    const QRectF frame(m_setup.leftMargin, m_y, m_setup.contentWidth(), band.height());
     page.ops.push_back(line(frame.topLeft(), frame.topRight()));
     page.ops.push_back(line(frame.topRight(), frame.bottomRight()));
     page.ops.push_back(line(frame.bottomRight(), frame.bottomLeft()));
     page.ops.push_back(line(frame.bottomLeft(), frame.topLeft()));
-    y_ += band.height();
+    m_y += band.height();
 }
 
 void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContext& context,
@@ -66,7 +66,7 @@ void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContex
     const TextLines text = breakText(item.text(context), font, g.width);
     // A box sized to its text leaves room before its right line, so the text never runs into it.
     const double sizedWidth = text.naturalWidth + (item.hasRightLine() ? kRoomBeforeRightLine : 0);
-    const QRectF box(setup_.leftMargin + g.x, y_ + g.y, g.width > 0 ? g.width : sizedWidth,
+    const QRectF box(m_setup.leftMargin + g.x, m_y + g.y, g.width > 0 ? g.width : sizedWidth,
                      g.height > 0 ? g.height : band.height() - g.y);
 
     if (!item.isTransparent())

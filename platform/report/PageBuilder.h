@@ -15,7 +15,7 @@ public:
     bool fits(double height) const;
     // Starts a page; the caller prints its page header.
     void newPage();
-    int pageNumber() const { return output_.pages.size() + (started_ ? 1 : 0); }
+    int pageNumber() const { return m_output.pages.size() + (m_started ? 1 : 0); }
     // Hands the page being built to the output.
     void finish();
     void place(const Band& band, const ItemContext& context);
@@ -23,11 +23,11 @@ public:
 private:
     void placeItem(const Item& item, const Band& band, const ItemContext& context, PreparedPage& page);
 
-    const PageSetup& setup_;
-    PreparedReport& output_;
-    PreparedPage page_;
-    bool started_ = false;
-    double y_ = 0;
+    const PageSetup& m_setup;
+    PreparedReport& m_output;
+    PreparedPage m_page;
+    bool m_started = false;
+    double m_y = 0;
 };
 
 } // namespace tz::report

@@ -28,9 +28,9 @@ bool isZero(const QLineF& l) {
 
 class Reader {
 public:
-    Reader(const QByteArray& bytes, const std::vector<double>& values) : bytes_(bytes), values_(values) {}
-    bool atEnd() const { return at_ >= bytes_.size(); }
-    quint8 byte() { return quint8(bytes_[at_++]); }
+    Reader(const QByteArray& bytes, const std::vector<double>& values) : m_bytes(bytes), m_values(values) {}
+    bool atEnd() const { return m_at >= m_bytes.size(); }
+    quint8 byte() { return quint8(m_bytes[m_at++]); }
     quint32 number() {
         quint32 n = 0;
         for (int shift = 0;; shift += 7) {
@@ -40,43 +40,43 @@ public:
                 return n;
         }
     }
-    double value() { return values_[number()]; }
+    double value() { return m_values[number()]; }
     QRectF rect() {
         const double x = value(), y = value(), w = value(), h = value();
         return QRectF(x, y, w, h);
     }
     QString text() {
         const int length = int(number());
-        const QString t = QString::fromUtf8(bytes_.constData() + at_, length);
-        at_ += length;
+        const QString t = QString::fromUtf8(m_bytes.constData() + m_at, length);
+        m_at += length;
         return t;
     }
 
 private:
-    const QByteArray& bytes_;
-    const std::vector<double>& values_;
-    qsizetype at_ = 0;
+    const QByteArray& m_bytes;
+    const std::vector<double>& m_values;
+    qsizetype m_at = 0;
 };
 
 } // namespace
 
 quint32 PreparedPages::valueNumber(double value) {
     const auto bits = std::bit_cast<quint64>(value);
-    const auto found = valueNumbers_.constFind(bits);
-    if (found != valueNumbers_.cend())
+    const auto found = m_valueNumbers.constFind(bits);
+    if (found != m_valueNumbers.cend())
         return *found;
-    const auto n = quint32(values_.size());
-    values_.push_back(value);
-    valueNumbers_.insert(bits, n);
+    const auto n = quint32(m_values.size());
+    m_values.push_back(value);
+    m_valueNumbers.insert(bits, n);
     return n;
 }
 
 quint32 PreparedPages::fontNumber(const ReportFont& font) {
-    for (std::size_t i = fonts_.size(); i-- > 0;)
-        if (fonts_[i] == font)
+    for (std::size_t i = m_fonts.size(); i-- > 0;)
+        if (m_fonts[i] == font)
             return quint32(i);
-    fonts_.push_back(font);
-    return quint32(fonts_.size() - 1);
+    m_fonts.push_back(font);
+    return quint32(m_fonts.size() - 1);
 }
 
 void PreparedPages::putRect(QByteArray& out, const QRectF& rect) {
@@ -85,7 +85,7 @@ void PreparedPages::putRect(QByteArray& out, const QRectF& rect) {
 }
 
 void PreparedPages::push_back(const PreparedPage& page) {
-    QByteArray& out = scratch_;
+    QByteArray& out = m_scratch;
     out.clear();
     quint32 font = quint32(-1);
     for (const PageOp& op : page.ops) {
@@ -116,12 +116,12 @@ void PreparedPages::push_back(const PreparedPage& page) {
             out.append(text);
         }
     }
-    pages_.emplace_back(out.constData(), out.size());
+    m_pages.emplace_back(out.constData(), out.size());
 }
 
 PreparedPage PreparedPages::operator[](int index) const {
     PreparedPage page;
-    Reader in(pages_[std::size_t(index)], values_);
+    Reader in(m_pages[std::size_t(index)], m_values);
     quint32 font = 0;
     while (!in.atEnd()) {
         PageOp op;
@@ -130,7 +130,7 @@ PreparedPage PreparedPages::operator[](int index) const {
         op.alignment = Alignment((head >> 2) & 3);
         if (const quint32 change = in.number())
             font = change - 1;
-        op.font = fonts_[font];
+        op.font = m_fonts[font];
         if (head & HasRect)
             op.rect = in.rect();
         if (head & HasLine) {

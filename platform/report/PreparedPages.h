@@ -33,25 +33,25 @@ struct PreparedPage {
 // comes back exactly as it went in.
 class PreparedPages {
 public:
-    int size() const { return int(pages_.size()); }
-    bool empty() const { return pages_.empty(); }
+    int size() const { return int(m_pages.size()); }
+    bool empty() const { return m_pages.empty(); }
     PreparedPage operator[](int index) const;
     PreparedPage at(int index) const;
     void push_back(const PreparedPage& page);
 
     class const_iterator {
     public:
-        const_iterator(const PreparedPages* pages, int index) : pages_(pages), index_(index) {}
-        PreparedPage operator*() const { return (*pages_)[index_]; }
+        const_iterator(const PreparedPages* pages, int index) : m_pages(pages), m_index(index) {}
+        PreparedPage operator*() const { return (*m_pages)[m_index]; }
         const_iterator& operator++() {
-            ++index_;
+            ++m_index;
             return *this;
         }
-        bool operator!=(const const_iterator& other) const { return index_ != other.index_; }
+        bool operator!=(const const_iterator& other) const { return m_index != other.m_index; }
 
     private:
-        const PreparedPages* pages_;
-        int index_;
+        const PreparedPages* m_pages;
+        int m_index;
     };
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
@@ -61,11 +61,11 @@ private:
     quint32 fontNumber(const ReportFont& font);
     void putRect(QByteArray& out, const QRectF& rect);
 
-    std::vector<QByteArray> pages_;
-    std::vector<double> values_;
-    QHash<quint64, quint32> valueNumbers_;
-    std::vector<ReportFont> fonts_;
-    QByteArray scratch_;
+    std::vector<QByteArray> m_pages;
+    std::vector<double> m_values;
+    QHash<quint64, quint32> m_valueNumbers;
+    std::vector<ReportFont> m_fonts;
+    QByteArray m_scratch;
 };
 
 } // namespace tz::report

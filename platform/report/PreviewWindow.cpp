@@ -38,7 +38,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     };
     const auto standard = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
 
-    zoomGroup_ = new QButtonGroup(this);
+    m_zoomGroup = new QButtonGroup(this);
     const std::pair<Zoom, QToolButton*> zooms[] = {
         {Zoom::WholePage, add("zoomWholePage", "Powiększenie", {}, "▣")},
         {Zoom::Actual, add("zoomActual", "Powiększenie do 100%", {}, "100%")},
@@ -46,20 +46,20 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     };
     for (const auto& [mode, button] : zooms) {
         button->setCheckable(true);
-        zoomGroup_->addButton(button, int(mode));
+        m_zoomGroup->addButton(button, int(mode));
     }
-    zoomGroup_->button(int(zoom_))->setChecked(true);
-    connect(zoomGroup_, &QButtonGroup::idClicked, this, [this](int id) { setZoom(Zoom(id)); });
+    m_zoomGroup->button(int(m_zoom))->setChecked(true);
+    connect(m_zoomGroup, &QButtonGroup::idClicked, this, [this](int id) { setZoom(Zoom(id)); });
     toolbar->addSpacing(8);
 
     connect(add("firstPage", "Pierwsza strona", standard(QStyle::SP_MediaSkipBackward), "|<"),
             &QToolButton::clicked, this, [this] { showPage(0); });
     connect(add("previousPage", "Poprzednia strona", standard(QStyle::SP_MediaSeekBackward), "<"),
-            &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
+            &QToolButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(add("nextPage", "Następna strona", standard(QStyle::SP_MediaSeekForward), ">"),
-            &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
+            &QToolButton::clicked, this, [this] { showPage(m_page + 1); });
     connect(add("lastPage", "Ostatnia strona", standard(QStyle::SP_MediaSkipForward), ">|"),
-            &QToolButton::clicked, this, [this] { showPage(report_.pageCount() - 1); });
+            &QToolButton::clicked, this, [this] { showPage(m_report.pageCount() - 1); });
     toolbar->addSpacing(8);
 
     // Printer choice happens in the print dialog only.
@@ -79,31 +79,31 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
     toolbar->addWidget(close);
     toolbar->addStretch();
 
-    pageView_ = new QLabel;
-    pageView_->setAlignment(Qt::AlignCenter);
-    scroll_ = new QScrollArea;
-    scroll_->setWidget(pageView_);
-    scroll_->setAlignment(Qt::AlignCenter);
-    scroll_->setBackgroundRole(QPalette::Dark);
+    m_pageView = new QLabel;
+    m_pageView->setAlignment(Qt::AlignCenter);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidget(m_pageView);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setBackgroundRole(QPalette::Dark);
 
-    progress_ = new QProgressBar;
-    progress_->setRange(0, 0);
-    progress_->setMaximumWidth(150);
-    progress_->hide();
-    counter_ = new QLabel(reportText(ReportText::Working));
-    counter_->setObjectName("pageCounter");
-    counter_->setMinimumWidth(
-        counter_->fontMetrics().horizontalAdvance(reportText(ReportText::WidestCounter)) + 8);
+    m_progress = new QProgressBar;
+    m_progress->setRange(0, 0);
+    m_progress->setMaximumWidth(150);
+    m_progress->hide();
+    m_counter = new QLabel(reportText(ReportText::Working));
+    m_counter->setObjectName("pageCounter");
+    m_counter->setMinimumWidth(
+        m_counter->fontMetrics().horizontalAdvance(reportText(ReportText::WidestCounter)) + 8);
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
-    status->addWidget(progress_);
-    status->addPermanentWidget(counter_);
+    status->addWidget(m_progress);
+    status->addPermanentWidget(m_counter);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
-    layout->addWidget(scroll_, 1);
+    layout->addWidget(m_scroll, 1);
     layout->addWidget(status);
 }
 
@@ -127,44 +127,44 @@ QToolButton* PreviewWindow::addButton(const QString& name, const QString& hint, 
 }
 
 void PreviewWindow::showWorking(int rowsDone, int rowsTotal) {
-    progress_->setRange(0, std::max(0, rowsTotal));
-    progress_->setValue(rowsDone);
-    progress_->show();
-    counter_->setText(reportText(ReportText::Working));
+    m_progress->setRange(0, std::max(0, rowsTotal));
+    m_progress->setValue(rowsDone);
+    m_progress->show();
+    m_counter->setText(reportText(ReportText::Working));
     // Pages are built outside the event loop; paint the status line directly.
-    progress_->repaint();
-    counter_->repaint();
+    m_progress->repaint();
+    m_counter->repaint();
 }
 
 void PreviewWindow::setReport(PreparedReport report) {
-    report_ = std::move(report);
-    progress_->hide();
-    page_ = 0;
+    m_report = std::move(report);
+    m_progress->hide();
+    m_page = 0;
     showPage(0);
-    scroll_->verticalScrollBar()->setValue(0);
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void PreviewWindow::showPage(int index) {
-    const int shown = page_;
-    page_ = std::clamp(index, 0, std::max(0, report_.pageCount() - 1));
-    counter_->setText(reportText(ReportText::PageOfPages)
-                          .arg(report_.pageCount() ? page_ + 1 : 0)
-                          .arg(report_.pageCount()));
+    const int shown = m_page;
+    m_page = std::clamp(index, 0, std::max(0, m_report.pageCount() - 1));
+    m_counter->setText(reportText(ReportText::PageOfPages)
+                           .arg(m_report.pageCount() ? m_page + 1 : 0)
+                           .arg(m_report.pageCount()));
     render();
-    if (page_ != shown)
-        scroll_->verticalScrollBar()->setValue(0);
+    if (m_page != shown)
+        m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void PreviewWindow::setZoom(Zoom zoom) {
-    zoom_ = zoom;
-    zoomGroup_->button(int(zoom))->setChecked(true);
+    m_zoom = zoom;
+    m_zoomGroup->button(int(zoom))->setChecked(true);
     render();
 }
 
 double PreviewWindow::pixelsPerMm() const {
-    const QSizeF paper = report_.paperSize;
-    const QSize view = scroll_->viewport()->size() - QSize(16, 16);
-    switch (zoom_) {
+    const QSizeF paper = m_report.paperSize;
+    const QSize view = m_scroll->viewport()->size() - QSize(16, 16);
+    switch (m_zoom) {
     case Zoom::WholePage:
         return std::min(view.width() / paper.width(), view.height() / paper.height());
     case Zoom::Actual:
@@ -176,22 +176,22 @@ double PreviewWindow::pixelsPerMm() const {
 }
 
 void PreviewWindow::render() {
-    if (report_.pages.empty()) {
-        pageView_->clear();
-        pageView_->resize(0, 0);
+    if (m_report.pages.empty()) {
+        m_pageView->clear();
+        m_pageView->resize(0, 0);
         return;
     }
     const double scale = std::max(0.5, pixelsPerMm());
-    pageView_->setPixmap(QPixmap::fromImage(pageImage(report_, page_, scale)));
-    pageView_->resize(pageView_->pixmap().size());
+    m_pageView->setPixmap(QPixmap::fromImage(pageImage(m_report, m_page, scale)));
+    m_pageView->resize(m_pageView->pixmap().size());
 }
 
 void PreviewWindow::printPages() {
-    printWithDialog(report_, this);
+    printWithDialog(m_report, this);
 }
 
 void PreviewWindow::saveTo(const QString& path) {
-    report_.save(path);
+    m_report.save(path);
 }
 
 void PreviewWindow::loadFrom(const QString& path) {
@@ -229,16 +229,16 @@ void PreviewWindow::load() {
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_PageDown:
-        showPage(page_ + 1);
+        showPage(m_page + 1);
         return;
     case Qt::Key_PageUp:
-        showPage(page_ - 1);
+        showPage(m_page - 1);
         return;
     case Qt::Key_Home:
         showPage(0);
         return;
     case Qt::Key_End:
-        showPage(report_.pageCount() - 1);
+        showPage(m_report.pageCount() - 1);
         return;
     default:
         QDialog::keyPressEvent(event);
@@ -247,7 +247,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (zoom_ != Zoom::Actual)
+    if (m_zoom != Zoom::Actual)
         render();
 }
 

@@ -23,11 +23,11 @@ public:
     // The status line while the pages are being built; a total of -1 is not known.
     void showWorking(int rowsDone, int rowsTotal);
     void setReport(PreparedReport report);
-    const PreparedReport& report() const { return report_; }
+    const PreparedReport& report() const { return m_report; }
 
-    int currentPage() const { return page_; }
+    int currentPage() const { return m_page; }
     void showPage(int index);
-    Zoom zoom() const { return zoom_; }
+    Zoom zoom() const { return m_zoom; }
     void setZoom(Zoom zoom);
 
     // Without a dialog, for callers that chose the file already.
@@ -47,14 +47,14 @@ private:
     void save();
     void load();
 
-    PreparedReport report_;
-    int page_ = 0;
-    Zoom zoom_ = Zoom::PageWidth;
-    QButtonGroup* zoomGroup_;
-    QScrollArea* scroll_;
-    QLabel* pageView_;
-    QProgressBar* progress_;
-    QLabel* counter_;
+    PreparedReport m_report;
+    int m_page = 0;
+    Zoom m_zoom = Zoom::PageWidth;
+    QButtonGroup* m_zoomGroup;
+    QScrollArea* m_scroll;
+    QLabel* m_pageView;
+    QProgressBar* m_progress;
+    QLabel* m_counter;
 };
 
 } // namespace tz::report

@@ -7,36 +7,36 @@
 
 namespace tz::report {
 
-Report::Report(RowSource* rows) : rows_(rows) {}
+Report::Report(RowSource* rows) : m_rows(rows) {}
 
 void Report::setRows(RowSource* rows) {
-    rows_ = rows;
-    ownRows_.reset();
+    m_rows = rows;
+    m_ownRows.reset();
 }
 
 void Report::setTable(tz::db::Table& table) {
-    ownRows_ = std::make_unique<TableRows>(table);
-    rows_ = ownRows_.get();
+    m_ownRows = std::make_unique<TableRows>(table);
+    m_rows = m_ownRows.get();
 }
 
 Band& Report::setPageHeader(QString name, double height, ReportFont font) {
-    pageHeader_ = std::make_unique<Band>(std::move(name), height, std::move(font));
-    return *pageHeader_;
+    m_pageHeader = std::make_unique<Band>(std::move(name), height, std::move(font));
+    return *m_pageHeader;
 }
 
 Band& Report::setDetail(QString name, double height, ReportFont font) {
-    detail_ = std::make_unique<Band>(std::move(name), height, std::move(font));
-    return *detail_;
+    m_detail = std::make_unique<Band>(std::move(name), height, std::move(font));
+    return *m_detail;
 }
 
 Band& Report::setSummary(QString name, double height, ReportFont font) {
-    summary_ = std::make_unique<Band>(std::move(name), height, std::move(font));
-    return *summary_;
+    m_summary = std::make_unique<Band>(std::move(name), height, std::move(font));
+    return *m_summary;
 }
 
 std::vector<Band*> Report::bands() const {
     std::vector<Band*> present;
-    for (Band* band : {pageHeader_.get(), detail_.get(), summary_.get()})
+    for (Band* band : {m_pageHeader.get(), m_detail.get(), m_summary.get()})
         if (band)
             present.push_back(band);
     return present;
@@ -57,7 +57,7 @@ Item* Report::findItem(const QString& name) const {
 }
 
 PreparedReport Report::prepare(const std::function<void(int)>& progress) {
-    if (!rows_)
+    if (!m_rows)
         throw std::logic_error(reportText(ReportText::NoRows).toStdString());
     const std::vector<Band*> present = bands();
     for (Band* band : present)
@@ -66,40 +66,40 @@ PreparedReport Report::prepare(const std::function<void(int)>& progress) {
 
     PreparedReport prepared;
     const Regional regional = currentRegional();
-    ItemContext context{rows_, 0, 0, &regional};
-    PageBuilder builder(page_, prepared);
+    ItemContext context{m_rows, 0, 0, &regional};
+    PageBuilder builder(m_page, prepared);
     // A band taller than a page still gets a page of its own instead of an endless run of headers.
     const auto startBand = [&](const Band& band) {
         if (builder.fits(band.height()))
             return;
         builder.newPage();
         context.page = builder.pageNumber();
-        if (pageHeader_)
-            builder.place(*pageHeader_, context);
+        if (m_pageHeader)
+            builder.place(*m_pageHeader, context);
     };
 
     struct Walk {
         RowSource& rows;
         explicit Walk(RowSource& r) : rows(r) { rows.beginWalk(); }
         ~Walk() { rows.endWalk(); }
-    } walk(*rows_);
-    rows_->first();
-    while (!rows_->eof()) {
+    } walk(*m_rows);
+    m_rows->first();
+    while (!m_rows->eof()) {
         ++context.detailNumber;
         for (Band* band : present)
             for (const auto& item : band->items())
-                item->accumulate(*rows_);
-        if (detail_) {
-            startBand(*detail_);
-            builder.place(*detail_, context);
+                item->accumulate(*m_rows);
+        if (m_detail) {
+            startBand(*m_detail);
+            builder.place(*m_detail, context);
         }
         if (progress)
             progress(context.detailNumber);
-        rows_->next();
+        m_rows->next();
     }
-    if (summary_ && context.detailNumber > 0) {
-        startBand(*summary_);
-        builder.place(*summary_, context);
+    if (m_summary && context.detailNumber > 0) {
+        startBand(*m_summary);
+        builder.place(*m_summary, context);
     }
     builder.finish();
     return prepared;
@@ -110,7 +110,7 @@ void Report::preview(QWidget* parent) {
     window.setWindowModality(Qt::ApplicationModal);
     window.setWindowState(Qt::WindowMaximized);
     window.show();
-    const int total = rows_ ? rows_->rowCount() : -1;
+    const int total = m_rows ? m_rows->rowCount() : -1;
     window.showWorking(0, total);
     window.setReport(prepare([&window, total](int rowsDone) {
         if (rowsDone % 250 == 0)

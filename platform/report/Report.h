@@ -31,20 +31,20 @@ class Report {
 public:
     explicit Report(RowSource* rows = nullptr);
 
-    RowSource* rows() const { return rows_; }
+    RowSource* rows() const { return m_rows; }
     void setRows(RowSource* rows);
     // Binds the report to a table cursor, walked as it stands when the report is prepared.
     void setTable(tz::db::Table& table);
 
-    PageSetup& pageSetup() { return page_; }
-    const PageSetup& pageSetup() const { return page_; }
+    PageSetup& pageSetup() { return m_page; }
+    const PageSetup& pageSetup() const { return m_page; }
 
     Band& setPageHeader(QString name, double height, ReportFont font);
     Band& setDetail(QString name, double height, ReportFont font);
     Band& setSummary(QString name, double height, ReportFont font);
-    Band* pageHeader() const { return pageHeader_.get(); }
-    Band* detail() const { return detail_.get(); }
-    Band* summary() const { return summary_.get(); }
+    Band* pageHeader() const { return m_pageHeader.get(); }
+    Band* detail() const { return m_detail.get(); }
+    Band* summary() const { return m_summary.get(); }
 
     // The band or item of that name; throws std::out_of_range when there is none of that kind.
     Band& band(const QString& name) const;
@@ -64,12 +64,12 @@ private:
     Item* findItem(const QString& name) const;
     std::vector<Band*> bands() const;
 
-    RowSource* rows_;
-    std::unique_ptr<RowSource> ownRows_;
-    PageSetup page_;
-    std::unique_ptr<Band> pageHeader_;
-    std::unique_ptr<Band> detail_;
-    std::unique_ptr<Band> summary_;
+    RowSource* m_rows;
+    std::unique_ptr<RowSource> m_ownRows;
+    PageSetup m_page;
+    std::unique_ptr<Band> m_pageHeader;
+    std::unique_ptr<Band> m_detail;
+    std::unique_ptr<Band> m_summary;
 };
 
 } // namespace tz::report

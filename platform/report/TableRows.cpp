@@ -8,35 +8,35 @@ namespace tz::report {
 using tz::db::Value;
 using tz::db::ValueType;
 
-TableRows::TableRows(tz::db::Table& table) : table_(table) {}
+TableRows::TableRows(tz::db::Table& table) : m_table(table) {}
 
 void TableRows::first() {
-    table_.first();
+    m_table.first();
 }
 
 void TableRows::next() {
-    table_.next();
+    m_table.next();
 }
 
 bool TableRows::eof() const {
-    return table_.eof();
+    return m_table.eof();
 }
 
 // The grids on the table would otherwise scroll through every row of the report.
 void TableRows::beginWalk() {
-    table_.disableControls();
+    m_table.disableControls();
 }
 
 void TableRows::endWalk() {
-    table_.enableControls();
+    m_table.enableControls();
 }
 
 int TableRows::rowCount() const {
-    return table_.recordCount();
+    return m_table.recordCount();
 }
 
 QVariant TableRows::value(const QString& field) const {
-    const Value v = table_.fieldValue(field);
+    const Value v = m_table.fieldValue(field);
     switch (v.type()) {
     case ValueType::Null:
         return {};
@@ -56,7 +56,7 @@ QVariant TableRows::value(const QString& field) const {
 }
 
 QString TableRows::displayText(const QString& field) const {
-    return tz::forms::fieldText(table_.fieldValue(field));
+    return tz::forms::fieldText(m_table.fieldValue(field));
 }
 
 } // namespace tz::report

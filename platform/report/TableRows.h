@@ -23,7 +23,7 @@ public:
     QString displayText(const QString& field) const override;
 
 private:
-    tz::db::Table& table_;
+    tz::db::Table& m_table;
 };
 
 } // namespace tz::report

@@ -64,8 +64,8 @@ std::vector<CommandLine> commandLines() {
 class ConfigHome : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(configHome_.isValid());
-        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
+        ASSERT_TRUE(m_configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", m_configHome.path().toUtf8());
     }
     void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
@@ -86,7 +86,7 @@ protected:
         EXPECT_EQ(tool.readAllStandardError(), QByteArray());
     }
 
-    QTemporaryDir configHome_;
+    QTemporaryDir m_configHome;
 };
 
 class AliasSetupRun : public ConfigHome, public ::testing::WithParamInterface<CommandLine> {};
@@ -127,14 +127,14 @@ TEST_F(ConfigHome, WithItsDefaultsTheEngineFindsTheDataFolderOnTheCurrentDrive) 
     ASSERT_TRUE(QDir(drive.path()).mkpath("Talz/Dane_bar"));
     tz::os::DriveMap map;
     map.set(u'c', drive.path());
-    map.set(u'd', configHome_.path());
+    map.set(u'd', m_configHome.path());
     tz::os::setDrives(map);
     const QString saved = QDir::currentPath();
     QDir::setCurrent(drive.path());
     ASSERT_NO_FATAL_FAILURE(runAliasSetup({}));
     EXPECT_EQ(QFileInfo(resolveDatabaseFolder("dane_bar")).canonicalFilePath(),
               QFileInfo(drive.filePath("Talz/Dane_bar")).canonicalFilePath());
-    QDir::setCurrent(configHome_.path());
+    QDir::setCurrent(m_configHome.path());
     EXPECT_THROW(resolveDatabaseFolder("dane_bar"), EngineError) << "drive d holds no data folder";
     QDir::setCurrent(saved);
 }

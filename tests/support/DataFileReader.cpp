@@ -15,12 +15,12 @@ enum class Unreadable { FailsTheTest, IsAnswered };
 class DataFile {
 public:
     explicit DataFile(const QString& path, Unreadable unreadable = Unreadable::FailsTheTest)
-        : unreadable_(unreadable) {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr) !=
+        : m_unreadable(unreadable) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
             SQLITE_OK)
             fail("cannot open " + path);
     }
-    ~DataFile() { sqlite3_close(db_); }
+    ~DataFile() { sqlite3_close(m_db); }
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
@@ -28,7 +28,7 @@ public:
     std::optional<QList<QVariantMap>> query(const QString& sql) const {
         QList<QVariantMap> rows;
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
             fail(sql);
             return std::nullopt;
         }
@@ -63,12 +63,12 @@ private:
     }
 
     void fail(const QString& what) const {
-        if (unreadable_ == Unreadable::FailsTheTest)
-            ADD_FAILURE() << what.toStdString() << ": " << sqlite3_errmsg(db_);
+        if (m_unreadable == Unreadable::FailsTheTest)
+            ADD_FAILURE() << what.toStdString() << ": " << sqlite3_errmsg(m_db);
     }
 
-    Unreadable unreadable_;
-    sqlite3* db_ = nullptr;
+    Unreadable m_unreadable;
+    sqlite3* m_db = nullptr;
 };
 
 // Each file holds one table named as the file without its extension.

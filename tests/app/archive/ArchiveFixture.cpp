@@ -135,11 +135,11 @@ QString SmallDisk::mount(const QString& hostFolder, const QString& size) {
     if (::mount("tmpfs", QFile::encodeName(hostFolder).constData(), "tmpfs", 0, options.constData()) != 0)
         return QStringLiteral("mounting a tmpfs is not permitted here: ") +
                QString::fromLocal8Bit(std::strerror(errno));
-    folder_ = hostFolder;
+    m_folder = hostFolder;
     return QString();
 }
 
 SmallDisk::~SmallDisk() {
-    if (!folder_.isEmpty())
-        ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    if (!m_folder.isEmpty())
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }

@@ -49,5 +49,5 @@ public:
     ~SmallDisk();
 
 private:
-    QString folder_;
+    QString m_folder;
 };

@@ -176,16 +176,16 @@ TEST_F(KopiowanieDanychTest, AFileNameThatLeavesItsFolderIsNotCopied) {
 // Records each new value a bar is painted with.
 class PaintedValues : public QObject {
 public:
-    explicit PaintedValues(QProgressBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    explicit PaintedValues(QProgressBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && (values.isEmpty() || values.last() != bar_->value()))
-            values << bar_->value();
+        if (event->type() == QEvent::Paint && (values.isEmpty() || values.last() != m_bar->value()))
+            values << m_bar->value();
         return false;
     }
     QList<int> values;
 
 private:
-    QProgressBar* bar_;
+    QProgressBar* m_bar;
 };
 
 TEST_F(KopiowanieDanychTest, BlockCopyShowsItsProgressAfterEveryBlock) {

@@ -51,12 +51,12 @@ int countOf(sqlite3* db, const char* table) {
 class Child {
 public:
     explicit Child(const std::function<void(Child&)>& work) {
-        if (::pipe(toParent_) != 0 || ::pipe(toChild_) != 0)
+        if (::pipe(m_toParent) != 0 || ::pipe(m_toChild) != 0)
             ADD_FAILURE() << "no pipes";
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(toParent_[0]);
-            ::close(toChild_[1]);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(m_toParent[0]);
+            ::close(m_toChild[1]);
             dropInheritedDataFiles();
             try {
                 work(*this);
@@ -64,36 +64,36 @@ public:
             }
             ::_exit(0); // never back into the test runner
         }
-        ::close(toParent_[1]);
-        ::close(toChild_[0]);
+        ::close(m_toParent[1]);
+        ::close(m_toChild[0]);
     }
     ~Child() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
         }
-        ::close(toParent_[0]);
-        ::close(toChild_[1]);
+        ::close(m_toParent[0]);
+        ::close(m_toChild[1]);
     }
 
     // In the child.
-    void ready() { (void)!::write(toParent_[1], "r", 1); }
+    void ready() { (void)!::write(m_toParent[1], "r", 1); }
     void awaitWord() {
         char c;
-        (void)!::read(toChild_[0], &c, 1);
+        (void)!::read(m_toChild[0], &c, 1);
     }
 
     // In the test.
     bool awaitReady() {
-        pollfd p{toParent_[0], POLLIN, 0};
+        pollfd p{m_toParent[0], POLLIN, 0};
         char c;
-        return ::poll(&p, 1, 20000) == 1 && ::read(toParent_[0], &c, 1) == 1;
+        return ::poll(&p, 1, 20000) == 1 && ::read(m_toParent[0], &c, 1) == 1;
     }
-    void say() { (void)!::write(toChild_[1], "g", 1); }
-    void signal(int number) { ::kill(pid_, number); }
+    void say() { (void)!::write(m_toChild[1], "g", 1); }
+    void signal(int number) { ::kill(m_pid, number); }
     void end() {
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
     void killNow() {
         signal(SIGKILL);
@@ -111,9 +111,9 @@ private:
                 ::close(fd.fileName().toInt());
     }
 
-    pid_t pid_ = -1;
-    int toParent_[2] = {-1, -1};
-    int toChild_[2] = {-1, -1};
+    pid_t m_pid = -1;
+    int m_toParent[2] = {-1, -1};
+    int m_toChild[2] = {-1, -1};
 };
 
 // Waits until a file exists with some bytes in it.

@@ -40,10 +40,10 @@ public:
     }
 
     void TearDown() override {
-        if (heldFd_ >= 0)
-            ::close(heldFd_);
-        if (!mounted_.isEmpty())
-            ::umount2(QFile::encodeName(mounted_).constData(), MNT_DETACH);
+        if (m_heldFd >= 0)
+            ::close(m_heldFd);
+        if (!m_mounted.isEmpty())
+            ::umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
         EntryFixture::TearDown();
     }
 
@@ -80,8 +80,8 @@ public:
     // Another program holds the purchase table for itself.
     void holdPurchasesElsewhere() {
         releaseTables();
-        heldFd_ = ::open(QFile::encodeName(dataPath("Towary.DB")).constData(), O_RDWR);
-        ASSERT_EQ(::flock(heldFd_, LOCK_EX | LOCK_NB), 0);
+        m_heldFd = ::open(QFile::encodeName(dataPath("Towary.DB")).constData(), O_RDWR);
+        ASSERT_EQ(::flock(m_heldFd, LOCK_EX | LOCK_NB), 0);
     }
 
     void damagePurchases() {
@@ -101,7 +101,7 @@ public:
         QDir().mkpath(dataPath());
         if (::mount("tmpfs", QFile::encodeName(dataPath()).constData(), "tmpfs", 0, "size=4m") != 0)
             return false;
-        mounted_ = dataPath();
+        m_mounted = dataPath();
         for (const QString& name : QDir(saved).entryList(QDir::Files))
             QFile::copy(saved + '/' + name, dataPath(name));
         return true;
@@ -126,8 +126,8 @@ public:
         return QFileInfo(filler).size() > 0;
     }
 
-    int heldFd_ = -1;
-    QString mounted_;
+    int m_heldFd = -1;
+    QString m_mounted;
 };
 
 struct Condition {

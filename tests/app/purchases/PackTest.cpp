@@ -22,16 +22,16 @@ using tz::forms::BoxKind;
 // Holds the file the way another program's cursor does while it is open.
 class OtherProgram {
 public:
-    explicit OtherProgram(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDWR)) {
-        EXPECT_GE(fd_, 0);
-        EXPECT_EQ(::flock(fd_, LOCK_SH | LOCK_NB), 0);
+    explicit OtherProgram(const QString& path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR)) {
+        EXPECT_GE(m_fd, 0);
+        EXPECT_EQ(::flock(m_fd, LOCK_SH | LOCK_NB), 0);
     }
-    ~OtherProgram() { ::close(fd_); }
+    ~OtherProgram() { ::close(m_fd); }
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
 private:
-    int fd_;
+    int m_fd;
 };
 
 class PackTest : public ProgramFixture {

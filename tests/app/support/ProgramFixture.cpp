@@ -15,14 +15,14 @@ void DataFolderFixture::SetUp() {
     tz::os::DriveMap map;
     map.set(u'c', driveC());
     tz::os::setDrives(map);
-    savedFolder_ = QDir::currentPath();
+    m_savedFolder = QDir::currentPath();
     QDir::setCurrent(driveC());
     createDataFolder(dataPath());
     registerDataAlias();
 }
 
 void DataFolderFixture::TearDown() {
-    QDir::setCurrent(savedFolder_);
+    QDir::setCurrent(m_savedFolder);
 }
 
 QString DataFolderFixture::driveC() const {

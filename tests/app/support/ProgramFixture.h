@@ -20,7 +20,7 @@ protected:
     tz::forms::MessageLog messages;
 
 private:
-    QString savedFolder_;
+    QString m_savedFolder;
 };
 
 // The program started on that data folder; ended again after each test.

@@ -15,8 +15,8 @@ namespace {
 class EngineConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(configHome_.isValid());
-        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
+        ASSERT_TRUE(m_configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", m_configHome.path().toUtf8());
         ASSERT_EQ(DbiInit(), DBIERR_NONE);
     }
     void TearDown() override {
@@ -33,13 +33,13 @@ protected:
         return alias ? alias->params : QStringLiteral("<missing>");
     }
 
-    QTemporaryDir configHome_;
+    QTemporaryDir m_configHome;
 };
 
 } // namespace
 
 TEST_F(EngineConfigTest, ConfigLivesUnderXdgConfigHome) {
-    EXPECT_EQ(engineConfigPath(), configHome_.path() + "/talerzan/engine.ini");
+    EXPECT_EQ(engineConfigPath(), m_configHome.path() + "/talerzan/engine.ini");
     ASSERT_EQ(add("dane_bar", "PATH:\"x\""), DBIERR_NONE);
     ASSERT_EQ(DbiCfgSave(), DBIERR_NONE);
     EXPECT_TRUE(QFile::exists(engineConfigPath()));
@@ -147,7 +147,7 @@ TEST_F(EngineConfigTest, RefusedCallsChangeNothing) {
 
 TEST_F(EngineConfigTest, UnwritableConfigIsReported) {
     DbiExit();
-    QFile blocker(configHome_.filePath("file"));
+    QFile blocker(m_configHome.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     qputenv("XDG_CONFIG_HOME", blocker.fileName().toUtf8());

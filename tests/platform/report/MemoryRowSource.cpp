@@ -4,32 +4,32 @@
 
 namespace tz::report {
 
-MemoryRowSource::MemoryRowSource(QStringList fields) : fields_(std::move(fields)) {}
+MemoryRowSource::MemoryRowSource(QStringList fields) : m_fields(std::move(fields)) {}
 
 void MemoryRowSource::append(QVariantList row) {
-    if (row.size() != fields_.size())
+    if (row.size() != m_fields.size())
         throw std::invalid_argument("row does not match the fields");
-    rows_.push_back(std::move(row));
+    m_rows.push_back(std::move(row));
 }
 
 void MemoryRowSource::first() {
-    current_ = 0;
+    m_current = 0;
 }
 
 void MemoryRowSource::next() {
-    if (current_ < rows_.size())
-        ++current_;
+    if (m_current < m_rows.size())
+        ++m_current;
 }
 
 bool MemoryRowSource::eof() const {
-    return current_ >= rows_.size();
+    return m_current >= m_rows.size();
 }
 
 QVariant MemoryRowSource::value(const QString& field) const {
-    const qsizetype column = fields_.indexOf(field);
+    const qsizetype column = m_fields.indexOf(field);
     if (column < 0)
         throw std::invalid_argument("unknown field " + field.toStdString());
-    return eof() ? QVariant() : rows_[current_][column];
+    return eof() ? QVariant() : m_rows[m_current][column];
 }
 
 QString MemoryRowSource::displayText(const QString& field) const {

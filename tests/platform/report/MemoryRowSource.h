@@ -21,9 +21,9 @@ public:
     QString displayText(const QString& field) const override;
 
 private:
-    QStringList fields_;
-    std::vector<QVariantList> rows_;
-    std::size_t current_ = 0;
+    QStringList m_fields;
+    std::vector<QVariantList> m_rows;
+    std::size_t m_current = 0;
 };
 
 } // namespace tz::report
