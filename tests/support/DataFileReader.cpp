@@ -65,6 +65,14 @@ QList<QVariantMap> readStoredRows(const QString& path) {
     return DataFile(path).query(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
 }
 
+QStringList storedIndexes(const QString& path) {
+    QStringList names;
+    for (const QVariantMap& row : DataFile(path).query(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' ORDER BY name")))
+        names << row.value(QStringLiteral("name")).toString();
+    return names;
+}
+
 QString checkIntegrity(const QString& path) {
     QStringList lines;
     for (const QVariantMap& row : DataFile(path).query(QStringLiteral("PRAGMA integrity_check")))
