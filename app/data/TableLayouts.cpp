@@ -1,5 +1,7 @@
 #include "app/data/TableLayouts.h"
 
+#include <stdexcept>
+
 using tz::db::FieldDef;
 using tz::db::FieldType;
 using tz::db::IndexDef;
@@ -197,4 +199,11 @@ const QList<TableLayout>& dataFolderLayouts() {
     static const QList<TableLayout> layouts{towary(),     dostawcy(),  towaryPodstawowe(), grupyTowarow(),
                                             wlasciciel(), parametry(), jednostkiMiar(),    stawkiVat()};
     return layouts;
+}
+
+const TableLayout& tableLayout(const QString& fileName) {
+    for (const TableLayout& layout : dataFolderLayouts())
+        if (layout.fileName == fileName)
+            return layout;
+    throw std::invalid_argument("no table file " + fileName.toStdString() + " in the data folder");
 }

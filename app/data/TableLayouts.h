@@ -18,3 +18,7 @@ struct TableLayout {
 
 // The eight tables of the data folder, each with its fields in order and its indexes.
 const QList<TableLayout>& dataFolderLayouts();
+
+// The layout of the table file of that name; std::invalid_argument for a file that is no table of
+// the folder.
+const TableLayout& tableLayout(const QString& fileName);

@@ -67,9 +67,8 @@ void TTowary::KopiujClick(QObject*) {
     int skopiowane = 0;
     try {
         tz::db::ControlsSuspended raportWstrzymany(raport);
-        raport.first();
-        while (!raport.eof())
-            raport.remove();
+        // every row goes, as a delete of row after row from the first would leave it, in one statement
+        raport.emptyTable();
 
         tz::db::ControlsSuspended towaryWstrzymane(towary);
         towary.first();

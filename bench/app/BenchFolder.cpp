@@ -58,18 +58,13 @@ QString tableNameIn(sqlite3* db) {
 
 // Appends `count` rows to the table file, each field taken by name from what `row` gives.
 void fill(const QString& folder, const QString& file, int count, const std::function<Row(int)>& row) {
-    const TableLayout* layout = nullptr;
-    for (const TableLayout& l : dataFolderLayouts())
-        if (l.fileName == file)
-            layout = &l;
-    if (!layout)
-        throw std::runtime_error("no layout " + file.toStdString());
+    const TableLayout& layout = tableLayout(file);
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(folder + u'/' + file).constData(), &db);
     exec(db, "PRAGMA synchronous=OFF");
     exec(db, "BEGIN");
     QStringList names, marks;
-    for (const auto& f : layout->fields)
+    for (const auto& f : layout.fields)
         if (f.type != tz::db::FieldType::AutoInc) {
             names << f.name;
             marks << QStringLiteral("?");

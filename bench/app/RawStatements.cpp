@@ -76,6 +76,25 @@ template <class Work> double timed(Work work) {
     return clock.nsecsElapsed() / 1e9;
 }
 
+struct Attached {
+    QString file, schema;
+};
+
+// One change on a table file of the folder, another file of it attached first where one is named.
+RawFigure changeIn(const QString& folder, const QString& file, const QString& sql,
+                   const Attached& attached = {}) {
+    Connection c(folder + u'/' + file);
+    if (!attached.file.isEmpty())
+        c.run(QStringLiteral("ATTACH '%1/%2' AS %3").arg(folder, attached.file, attached.schema));
+    return {timed([&] { c.run(sql); }), sql};
+}
+
+// Every row of a query over the purchase lines of a period, read.
+RawFigure rowsIn(const QString& folder, const QString& sql, const QDate& from, const QDate& to) {
+    Connection c(folder + QStringLiteral("/Towary.DB"));
+    return {timed([&] { c.readAll(sql, day(from), day(to)); }), sql};
+}
+
 } // namespace
 
 RawFigure RawStatements::entryDay(int supplier, const QDate& d) const {
@@ -94,8 +113,6 @@ RawFigure RawStatements::entryDay(int supplier, const QDate& d) const {
 }
 
 RawFigure RawStatements::correction(const QDate& from, const QDate& to) const {
-    Connection c(folder_ + QStringLiteral("/Towary.DB"));
-    c.run(QStringLiteral("ATTACH '%1/TowaryPodstawowe.db' AS g").arg(folder_));
     const QString sql =
         QStringLiteral(
             "UPDATE Towary SET NumerPodstawowy=coalesce(NumerPodstawowy,(SELECT min(Numer) FROM "
@@ -105,33 +122,28 @@ RawFigure RawStatements::correction(const QDate& from, const QDate& to) const {
             "CenaReferencyjna>CenaNetto THEN '+' WHEN CenaReferencyjna=CenaNetto THEN '0' ELSE '-' END "
             "WHERE %1")
             .arg(between(from, to));
-    return {timed([&] { c.run(sql); }), sql};
+    return changeIn(folder_, QStringLiteral("Towary.DB"), sql, {QStringLiteral("TowaryPodstawowe.db"), "g"});
 }
 
 RawFigure RawStatements::purge(const QDate& from, const QDate& to) const {
-    Connection c(folder_ + QStringLiteral("/Towary.DB"));
     const QString sql = QStringLiteral("DELETE FROM Towary WHERE %1; VACUUM").arg(between(from, to));
-    return {timed([&] { c.run(sql); }), sql};
+    return changeIn(folder_, QStringLiteral("Towary.DB"), sql);
 }
 
 RawFigure RawStatements::supplierTotals(const QDate& from, const QDate& to) const {
-    Connection c(folder_ + QStringLiteral("/Towary.DB"));
     const QString sql = QStringLiteral("SELECT NumerDostawcy, sum(WartoscNetto), sum(WartoscVat), "
                                        "sum(WartoscBrutto) FROM Towary WHERE DataZakupu BETWEEN ?1 AND ?2 "
                                        "GROUP BY NumerDostawcy");
-    return {timed([&] { c.readAll(sql, day(from), day(to)); }), sql};
+    return rowsIn(folder_, sql, from, to);
 }
 
 RawFigure RawStatements::periodRows(const QDate& from, const QDate& to) const {
-    Connection c(folder_ + QStringLiteral("/Towary.DB"));
     const QString sql =
         QStringLiteral("SELECT * FROM Towary NOT INDEXED WHERE DataZakupu BETWEEN ?1 AND ?2 ORDER BY Symbol");
-    return {timed([&] { c.readAll(sql, day(from), day(to)); }), sql};
+    return rowsIn(folder_, sql, from, to);
 }
 
 RawFigure RawStatements::sideTableCopy(const QDate& from, const QDate& to) const {
-    Connection c(folder_ + QStringLiteral("/TowaryRaport.db"));
-    c.run(QStringLiteral("ATTACH '%1/Towary.DB' AS t").arg(folder_));
     const QString sql =
         QStringLiteral(
             "BEGIN; DELETE FROM TowaryRaport; INSERT INTO TowaryRaport(SymbolDostawcy, Ilosc, "
@@ -144,7 +156,7 @@ RawFigure RawStatements::sideTableCopy(const QDate& from, const QDate& to) const
             "WHEN '0' THEN 'Równa' WHEN '-' THEN 'Niższa' WHEN '+' THEN 'Wyższa' END, substr(Symbol,1,40), "
             "floor(DataZakupu) FROM t.Towary NOT INDEXED WHERE %1 ORDER BY Symbol; COMMIT")
             .arg(between(from, to));
-    return {timed([&] { c.run(sql); }), sql};
+    return changeIn(folder_, QStringLiteral("TowaryRaport.db"), sql, {QStringLiteral("Towary.DB"), "t"});
 }
 
 } // namespace bench

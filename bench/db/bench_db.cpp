@@ -1,6 +1,6 @@
 // Side-by-side timings of the table engine against raw SQLite on the same files.
 // Usage: bench_db [lines...]   (default 100000 1000000); files go to $BENCH_DIR or a temporary folder.
-#include "PurchaseLayout.h"
+#include "BenchTables.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Dbi.h"
 #include "platform/db/Table.h"

@@ -617,6 +617,17 @@ void Table::remove() {
     fire(m_events.afterDelete);
 }
 
+void Table::emptyTable() {
+    checkBrowseMode();
+    m_view->dropReader(*m_store);
+    m_store->beginWrite();
+    m_store->write(m_store->statement(QStringLiteral("DELETE FROM %1").arg(m_store->quotedTable())),
+                   EngineText::DeleteRow);
+    m_store->changed();
+    rebuildView(false);
+    dataEvent(int(Event::DataSetChanged));
+}
+
 Field& Table::field(int index) const {
     if (index < 0 || index >= fieldCount())
         throw DatabaseError(engineText(EngineText::FieldOutOfRange).arg(describe()));

@@ -114,13 +114,22 @@ bool ViewOrder::before(const Key& a, const Key& b) {
     return a.rowId < b.rowId;
 }
 
-// Where a row with this key belongs among `count` other rows in this order; a row that still fits at
-// `hint` stays there, which spares an append its search.
+bool ViewOrder::fits(TableStore& store, const Key& key, int count, const std::function<qint64(int)>& other,
+                     int at) const {
+    if (at < 0 || at > count)
+        return false;
+    return (at == 0 || before(read(store, other(at - 1)), key)) &&
+           (at == count || before(key, read(store, other(at))));
+}
+
+// Where a row with this key belongs among `count` other rows in this order; `hint` or `alsoTry`,
+// where it fits, is taken without the search, which spares an append its key reads.
 int ViewOrder::slot(TableStore& store, const Key& key, int count, const std::function<qint64(int)>& other,
-                    int hint) const {
-    const bool afterPrevious = hint == 0 || before(read(store, other(hint - 1)), key);
-    if (afterPrevious && (hint == count || before(key, read(store, other(hint)))))
+                    int hint, int alsoTry) const {
+    if (fits(store, key, count, other, hint))
         return hint;
+    if (alsoTry != hint && fits(store, key, count, other, alsoTry))
+        return alsoTry;
     int low = 0, high = count;
     while (low < high) {
         const int middle = low + (high - low) / 2;
@@ -143,10 +152,11 @@ int ViewOrder::place(TableStore& store, RowIds& rows, int from) const {
     return target;
 }
 
-int ViewOrder::insert(TableStore& store, RowIds& rows, qint64 rowId, int hint) const {
+int ViewOrder::insert(TableStore& store, RowIds& rows, qint64 rowId, int hint) {
     const int target = slot(
-        store, read(store, rowId), rows.size(), [&](int j) { return rows[j]; }, hint);
+        store, read(store, rowId), rows.size(), [&](int j) { return rows[j]; }, hint, m_lastInserted + 1);
     rows.insert(target, rowId);
+    m_lastInserted = target;
     return target;
 }
 

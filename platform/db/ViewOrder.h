@@ -22,8 +22,10 @@ public:
     // Moves rows[from] to where its key belongs among the other rows, which are in this order, and
     // returns its new position.
     int place(TableStore& store, RowIds& rows, int from) const;
-    // Inserts a new row where its key belongs, trying `hint` first; returns its position.
-    int insert(TableStore& store, RowIds& rows, qint64 rowId, int hint) const;
+    // Inserts a new row where its key belongs, trying `hint` first, then the place right after the
+    // row inserted last (rows entered one after another mostly follow each other); returns its
+    // position.
+    int insert(TableStore& store, RowIds& rows, qint64 rowId, int hint);
 
 private:
     struct Part {
@@ -39,11 +41,15 @@ private:
     Key read(TableStore& store, qint64 rowId) const;
     static int compare(const Part& a, const Part& b);
     static bool before(const Key& a, const Key& b);
-    int slot(TableStore& store, const Key& key, int count, const std::function<qint64(int)>& other,
-             int hint) const;
+    // whether a row with this key belongs at `at` among `count` other rows in this order
+    bool fits(TableStore& store, const Key& key, int count, const std::function<qint64(int)>& other,
+              int at) const;
+    int slot(TableStore& store, const Key& key, int count, const std::function<qint64(int)>& other, int hint,
+             int alsoTry = -1) const;
 
     QString m_keySql; // empty when the view is in row id order alone
     std::vector<bool> m_keyFields;
+    int m_lastInserted = -1;
 };
 
 } // namespace tz::db

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 
 namespace tz::forms {
 
@@ -74,11 +75,14 @@ void DataGrid::applyColumnWidths() {
 }
 
 void DataGrid::reset() {
-    // the rows changed under an open editor, which closes; the focus it had stays in the grid
-    const bool editorFocused = focusWithin() && QApplication::focusWidget() != this;
-    QTableView::reset();
-    if (editorFocused)
+    // The rows changed under an open editor, which closes; the focus it had stays in the grid. The
+    // grid takes it before the editor goes, which would hand it on as a Tab does. Any cell the view
+    // falls back on meanwhile is no move of the user's: the table stays on its row, and the grid
+    // follows it once the rows are in.
+    const QScopedValueRollback<bool> following(following_, true);
+    if (focusWithin() && QApplication::focusWidget() != this)
         setFocus();
+    QTableView::reset();
 }
 
 void DataGrid::setReadOnly(bool on) {

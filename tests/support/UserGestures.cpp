@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -71,6 +72,14 @@ void doubleClickRow(QAbstractItemView* grid, int row, int column) {
     clickRow(grid, row, column);
     const QModelIndex cell = grid->model()->index(row, column);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+}
+
+void clickTitle(QTableView* grid, int column) {
+    QHeaderView* titles = grid->horizontalHeader();
+    ASSERT_TRUE(titles->isVisible() && column < titles->count()) << "column " << column;
+    const QPoint centre(titles->sectionViewportPosition(column) + titles->sectionSize(column) / 2,
+                        titles->height() / 2);
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, centre);
 }
 
 void typeIntoCell(tz::forms::DataGrid* grid, int row, int column, const QString& text) {

@@ -9,6 +9,7 @@ class QAction;
 class QCalendarWidget;
 class QComboBox;
 class QDate;
+class QTableView;
 class QWidget;
 
 namespace tz::forms {
@@ -24,6 +25,7 @@ void click(QAbstractButton* button);
 void retype(QWidget* edit, const QString& text);
 void clickRow(QAbstractItemView* grid, int row, int column = 0);
 void doubleClickRow(QAbstractItemView* grid, int row, int column = 0);
+void clickTitle(QTableView* grid, int column);
 // Clicks the cell, opens its in-place editor with F2, types the text and confirms it with Enter.
 void typeIntoCell(tz::forms::DataGrid* grid, int row, int column, const QString& text);
 // Clicks the cell and types the text, whose first key opens the in-place editor in place of what the

@@ -2,6 +2,7 @@
 // the server and openbox decide where the clicks, the keys and the focus go, as they do for a user.
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/DostawcyTalz.h"
+#include "app/registers/GrupyTowarowTalz.h"
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/shell/MeniTalz.h"
 #include "tests/app/support/ModalWindows.h"
@@ -58,6 +59,35 @@ TEST_F(DesktopRoadsTest, ARateTypedIntoTheGridAndPostedByTheNavigatorKeepsItsLas
     EXPECT_EQ(cellText(w.DBGrid1, 0, "OpisStawki"), "Podstawowa");
     deskClick(w.BitBtn1);
     EXPECT_FALSE(w.isVisible());
+}
+
+// A group posted with only its name typed takes its own number as its ordinal, also among stored
+// groups: the editor that the post closes gives the focus back without moving the table off the row.
+TEST_F(DesktopRoadsTest, AGroupPostedByTheNavigatorWithItsNameStillInItsCellIsNumbered) {
+    tz::db::Table& groups = *ModulDanych1->TableGrupyTowarow;
+    groups.open();
+    groups.append();
+    groups.setFieldValue("Grupa", "Owoce");
+    groups.post();
+    whenModalShown([&](QWidget* window) {
+        TGrupyTowarow& w = *GrupyTowarow;
+        showOnDesktop(window);
+        deskClick(w.DBNavigator1->button(NavigateButton::Insert));
+        deskClickCell(w.DBGrid1, 0, 1);
+        deskType("Nabial");
+        ASSERT_TRUE(openCellEditor(w.DBGrid1)) << "the cell's editor is not open";
+        deskClick(w.DBNavigator1->button(NavigateButton::Post));
+        deskClick(w.Zamknij);
+        EXPECT_FALSE(window->isVisible());
+    });
+    Meni->Grupytowarw1Click(Meni->Grupytowarw1);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    QApplication::processEvents();
+    QStringList rows;
+    for (const QVariantMap& row : readStoredRows(dataPath("GrupyTowarow.DB")))
+        rows << row.value("Numer").toString() + "|" + row.value("NrKol").toString() + "|" +
+                    row.value("Grupa").toString();
+    EXPECT_EQ(rows, QStringList({"1|1|Owoce", "2|2|Nabial"}));
 }
 
 // The save reads the symbol before it posts the row: the symbol typed last, with the focus left in

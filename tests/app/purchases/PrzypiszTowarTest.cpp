@@ -3,7 +3,9 @@
 #include "platform/os/NumberFormat.h"
 #include "tests/app/purchases/EntryFixture.h"
 #include "tests/app/support/StoredNumbers.h"
+#include "tests/support/UserGestures.h"
 
+#include <QApplication>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -230,6 +232,28 @@ TEST_F(PrzypiszTowarTest, TheGoodIsSavedEvenWhenThePurchaseIsRefused) {
     stored.setTableName("TowaryPodstawowe.db");
     stored.open();
     EXPECT_EQ(stored.fieldValue("CenaReferencyjna"), Value(4.5));
+}
+
+// The accelerator clicks without moving the focus: the net price typed last is still in its edit.
+TEST_F(PrzypiszTowarTest, RecordedByAltPTheLineTakesTheNetPriceStillBeingTyped) {
+    addRestaurant("BISTRO", "TAK");
+    addSupplier("S");
+    addGroup("G");
+    addGood({"MLEKO", 2.35});
+    inWindow([&] {
+        activate(&window());
+        retype(window().EditIlosc, "3");
+        retype(window().DBEditCenaNetto, "2,50");
+        ASSERT_EQ(QApplication::focusWidget(), window().DBEditCenaNetto);
+        pressKey(Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedLineCount() == 1; }));
+    });
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    StoredLine line;
+    readNewest(line);
+    EXPECT_EQ(line["CenaNetto"], Value(2.5));
+    EXPECT_EQ(line["WartoscNetto"], Value(7.5));
+    EXPECT_EQ(goods().fieldValue("CenaNetto"), Value(2.5)) << "the good is saved with the typed price";
 }
 
 TEST_F(PrzypiszTowarTest, AGroupWithoutGoodsGetsNoGoodAndIsRefused) {

@@ -1,5 +1,6 @@
 // The review's purchase grid edited in place: it has no navigator, so a typed line is left by Down
-// or by a click on another line, with the last cell's editor still open.
+// or by a click on another line or on a title, or the copy into the side table walks the table, with
+// the last cell's editor still open.
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/TowaryTalz.h"
 #include "tests/app/purchases/LineFixture.h"
@@ -7,6 +8,7 @@
 #include "tests/support/UserGestures.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -25,13 +27,16 @@ void typeEditableColumns(tz::forms::DataGrid* grid, int row, const QStringList& 
     }
 }
 
-TEST_F(TowarySiatkaEdycjaTest, ALineLeftByDownOrByAClickKeepsEveryTypedColumn) {
+TEST_F(TowarySiatkaEdycjaTest, ALineLeftByDownByAClickByATitleOrByTheCopyKeepsEveryTypedColumn) {
     const int supplier = addSupplier(QStringLiteral("ALFA"));
     const QDate today(2025, 1, 15);
     for (const char* symbol : {"A", "B"})
         addLineOn(supplier, today, {{QStringLiteral("Symbol"), symbol}});
     inReview([&] {
         pickKind(1);
+        Towary->TworzTablice->click();
+        EXPECT_EQ(messages.texts(), QStringList{"Tablica została utworzona"});
+        messages.clear();
         Towary->RadioGroupDlaDostawcow->setItemIndex(1); // ordered by symbol
         activate(Towary);
         tz::forms::DataGrid* grid = Towary->DBGrid1;
@@ -39,6 +44,14 @@ TEST_F(TowarySiatkaEdycjaTest, ALineLeftByDownOrByAClickKeepsEveryTypedColumn) {
         pressKey(Qt::Key_Down);
         typeEditableColumns(grid, 1, {"BB", "7", "6", "2", "8", "0"});
         clickRow(grid, 0, 1);
+        // the title changes the order and the link of the table under the open editor
+        typeEditableColumns(grid, 0, {"CC", "9", "8", "1", "5", "2"});
+        clickTitle(grid, 0);
+        // the copy into the side table walks the purchase lines from the first one
+        typeEditableColumns(grid, 1, {"DD", "3", "2", "4", "7", "5"});
+        pressKey(Qt::Key_K, Qt::AltModifier);
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return Towary->KopiowanieRekordow->text().startsWith("Skopiowałem"); }));
     });
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
     QApplication::processEvents();
@@ -49,7 +62,11 @@ TEST_F(TowarySiatkaEdycjaTest, ALineLeftByDownOrByAClickKeepsEveryTypedColumn) {
             values << row.value(field).toString();
         rows << values.join(u'|');
     }
-    EXPECT_EQ(rows, QStringList({"AA|5|4|3|23|1", "BB|7|6|2|8|0"}));
+    EXPECT_EQ(rows, QStringList({"CC|9|8|1|5|2", "DD|3|2|4|7|5"}));
+    QStringList copied;
+    for (const QVariantMap& row : readStoredRows(dataPath("TowaryRaport.db")))
+        copied << row.value("Symbol").toString() + "|" + row.value("Ilosc").toString();
+    EXPECT_EQ(copied, QStringList({"CC|1", "DD|4"}));
 }
 
 } // namespace

@@ -7,12 +7,9 @@
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniTalz.h"
-#include "tests/app/support/ModalWindows.h"
-#include "tests/app/support/ProgramFixture.h"
-#include "tests/support/DataFileReader.h"
+#include "tests/app/registers/WindowRoads.h"
 #include "tests/support/UserGestures.h"
 
-#include <QApplication>
 #include <QTest>
 #include <functional>
 
@@ -20,46 +17,7 @@ namespace {
 
 using tz::forms::NavigateButton;
 
-class GridRoadsTest : public ProgramFixture {
-protected:
-    // The rows of a data file, each as the given columns' texts joined by "|".
-    QStringList stored(const QString& file, const QStringList& columns) {
-        QApplication::processEvents();
-        QStringList rows;
-        for (const QVariantMap& row : readStoredRows(dataPath(file))) {
-            QStringList values;
-            for (const QString& column : columns)
-                values << row.value(column).toString();
-            rows << values.join(u'|');
-        }
-        return rows;
-    }
-
-    // Runs the road in the window that the command shows, modally or modeless.
-    static void inWindow(QWidget* window, bool modal, const std::function<void()>& show,
-                         const std::function<void()>& road) {
-        auto walk = [&] {
-            activate(window);
-            road();
-        };
-        if (modal) {
-            whenModalShown([&](QWidget*) { walk(); });
-            show();
-        } else {
-            show();
-            walk();
-        }
-    }
-
-    // Types each text into the next column, moving on with Tab, and leaves the last editor open.
-    static void typeColumns(tz::forms::DataGrid* grid, int row, int column, const QStringList& texts) {
-        startTypingInCell(grid, row, column, texts.first());
-        for (const QString& text : texts.mid(1)) {
-            pressKey(Qt::Key_Tab);
-            typeText(text);
-        }
-    }
-};
+using GridRoadsTest = WindowRoadsTest;
 
 TEST_F(GridRoadsTest, TheNavigatorWindowsStoreEveryTypedColumnOfANewRow) {
     const struct {
@@ -114,7 +72,8 @@ TEST_F(GridRoadsTest, TheNavigatorWindowsStoreEveryTypedColumnOfANewRow) {
     }
 }
 
-// The groups' save rule numbers a group saved without its number by its Numer, also on this road.
+// The groups' save rule numbers a group saved without its number by its Numer, also on this road:
+// into an empty table, and among stored groups in the order of their numbers.
 TEST_F(GridRoadsTest, AGroupPostedWithOnlyItsNameTypedTakesItsNumberAsOrdinal) {
     inWindow(
         GrupyTowarow, true, [] { Meni->Grupytowarw1Click(Meni->Grupytowarw1); },
@@ -122,12 +81,15 @@ TEST_F(GridRoadsTest, AGroupPostedWithOnlyItsNameTypedTakesItsNumberAsOrdinal) {
             click(GrupyTowarow->DBNavigator1->button(NavigateButton::Insert));
             startTypingInCell(GrupyTowarow->DBGrid1, 0, 1, "Nabiał");
             click(GrupyTowarow->DBNavigator1->button(NavigateButton::Post));
+            clickRow(GrupyTowarow->DBGrid1, 0);
+            click(GrupyTowarow->DBNavigator1->button(NavigateButton::Insert));
+            startTypingInCell(GrupyTowarow->DBGrid1, 0, 1, "Pieczywo");
+            click(GrupyTowarow->DBNavigator1->button(NavigateButton::Post));
             GrupyTowarow->close();
         });
-    const QStringList rows = stored("GrupyTowarow.DB", {"Numer", "NrKol", "Grupa"});
-    ASSERT_EQ(rows.size(), 1);
-    const QString numer = rows[0].section(u'|', 0, 0);
-    EXPECT_EQ(rows[0], numer + "|" + numer + "|Nabiał");
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(stored("GrupyTowarow.DB", {"Numer", "NrKol", "Grupa"}),
+              QStringList({"1|1|Nabiał", "2|2|Pieczywo"}));
 }
 
 TEST_F(GridRoadsTest, TheRestaurantGridKeepsItsCellsWhenSavedByAltLetterOrLeftByDown) {
@@ -155,30 +117,59 @@ TEST_F(GridRoadsTest, TheRestaurantGridKeepsItsCellsWhenSavedByAltLetterOrLeftBy
               QStringList({"BAR|Kraków|TAK", "KAWIARNIA|Gdańsk|NIE"}));
 }
 
-TEST_F(GridRoadsTest, TheBasicGoodsGridStoresARowStartedByInsertAndLeftByDown) {
-    tz::db::Table& groups = *ModulDanych1->TableGrupyTowarow;
-    groups.open();
-    groups.append();
-    groups.setFieldValue("Grupa", "Nabiał");
-    groups.post();
-    inWindow(
-        TowaryPodstawowe, false, [] { Meni->SpeedButtonTowaryClick(nullptr); },
-        [&] {
-            tz::forms::DataGrid* grid = TowaryPodstawowe->DBGrid1;
-            grid->setFocus();
-            pressKey(Qt::Key_Insert);
-            // the group column between the number and the symbol takes no typing
-            startTypingInCell(grid, 0, 0, "3");
-            pressKey(Qt::Key_Tab);
-            pressKey(Qt::Key_Tab);
-            typeText("MLEKO");
-            pressKey(Qt::Key_Tab);
-            typeText("4");
-            pressKey(Qt::Key_Down);
-        });
+class BasicGoodsGridRoadsTest : public GridRoadsTest {
+protected:
+    void SetUp() override {
+        GridRoadsTest::SetUp();
+        addGroup("Nabiał");
+    }
+
+    // From the number past the group column, which takes no typing, to the symbol and the price.
+    static void typeRow(int row, const QStringList& texts) {
+        tz::forms::DataGrid* grid = TowaryPodstawowe->DBGrid1;
+        startTypingInCell(grid, row, 0, texts[0]);
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
+        typeText(texts[1]);
+        pressKey(Qt::Key_Tab);
+        typeText(texts[2]);
+    }
+
+    void inGoodsWindow(const std::function<void()>& road) {
+        inWindow(
+            TowaryPodstawowe, false, [] { Meni->SpeedButtonTowaryClick(nullptr); }, road);
+    }
+};
+
+TEST_F(BasicGoodsGridRoadsTest, ARowStartedByInsertAndLeftByDownKeepsEveryCell) {
+    inGoodsWindow([&] {
+        TowaryPodstawowe->DBGrid1->setFocus();
+        pressKey(Qt::Key_Insert);
+        typeRow(0, {"3", "MLEKO", "4"});
+        pressKey(Qt::Key_Down);
+    });
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
     EXPECT_EQ(stored("TowaryPodstawowe.db", {"NrKol", "Symbol", "CenaReferencyjna"}),
               QStringList{"3|MLEKO|4"});
+}
+
+// The save reads the row and computes from it before it posts; the price is still in its editor.
+TEST_F(BasicGoodsGridRoadsTest, AGoodRetypedInTheGridAndSavedByAltZKeepsEveryCell) {
+    tz::db::Table& goods = *ModulDanych1->TableTowaryPodstawowe;
+    goods.open();
+    goods.append();
+    goods.setFieldValue("NumerGrupy", ModulDanych1->TableGrupyTowarow->fieldValue("Numer"));
+    goods.setFieldValue("Symbol", "SER");
+    goods.setFieldValue("Nazwa", "SER ŻÓŁTY");
+    goods.post();
+    inGoodsWindow([&] {
+        typeRow(0, {"7", "SEREK", "3"});
+        pressKey(Qt::Key_Z, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return goods.state() == tz::db::DataSetState::Browse; }));
+    });
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+    EXPECT_EQ(stored("TowaryPodstawowe.db", {"NrKol", "Symbol", "Nazwa", "CenaReferencyjna"}),
+              QStringList{"7|SEREK|SER ŻÓŁTY|3"});
 }
 
 } // namespace

@@ -276,6 +276,26 @@ TEST_F(TableFixture, PostedRowsStandWhereTheFileOrdersThem) {
     }
 }
 
+// Rows entered one after another: most follow the row entered before them, some jump away from it
+// and back, each landing where the file orders it.
+TEST_F(TableFixture, RowsEnteredOneAfterAnotherLandInTheFilesOrder) {
+    createGoods();
+    auto t = openTable();
+    addRows(*t, {{1, "B", 1}, {1, "D", 2}, {1, "F", 3}});
+    auto fresh = openTable();
+    t->setIndexName("SymbolInd");
+    fresh->setIndexName("SymbolInd");
+    for (const char* symbol : {"C", "C", "C", "A", "C", "E", "E", "0", "G", "G", "C"}) {
+        SCOPED_TRACE(symbol);
+        t->append();
+        t->setFieldValue("Symbol", symbol);
+        t->post();
+        const QStringList expected = walked(*fresh);
+        ASSERT_EQ(gridRows(*t), expected);
+        EXPECT_EQ(expected.value(t->recNo() - 1), label(t->fieldValue("Symbol"), t->fieldValue("Numer")));
+    }
+}
+
 TEST_F(TableFixture, BookmarksAndOtherCursorsFollowAMovedRow) {
     createGoods();
     auto t = openTable();

@@ -332,6 +332,39 @@ TEST_F(TableFixture, DeletingWhileWalkingEndsAtTheEnd) {
     EXPECT_THROW(t->remove(), EngineError);
 }
 
+// Emptying in one go leaves the file as deleting row after row from the first does: the numbering
+// goes on from the same number, and every cursor on the file sees no row.
+TEST_F(TableFixture, EmptyTableLeavesWhatDeletingEveryRowLeaves) {
+    const QList<std::tuple<int, QString, double>> rows = {{1, "A", 1}, {2, "B", 2}, {1, "C", 3}};
+    const auto emptied = [&](const QString& name, const std::function<void(Table&)>& empty) {
+        createGoods(name);
+        auto t = openTable(name);
+        addRows(*t, rows);
+        auto other = openTable(name);
+        other->setIndexName("SymbolInd");
+        other->last();
+        t->setRecNo(2);
+        t->edit();
+        t->fieldByName("Symbol").setValue("EDITED");
+        empty(*t);
+        EXPECT_TRUE(t->isEmpty());
+        EXPECT_TRUE(t->eof() && t->bof());
+        other->first();
+        EXPECT_TRUE(other->eof()) << "another cursor on the file sees no row";
+        addRows(*t, {{3, "NEW", 4}});
+        return t->fieldByName("Numer").value();
+    };
+    const Value afterRemoves = emptied("Removed.DB", [](Table& t) {
+        t.first();
+        while (!t.eof())
+            t.remove();
+    });
+    const Value afterEmpty = emptied("Emptied.DB", [](Table& t) { t.emptyTable(); });
+    EXPECT_EQ(afterEmpty, afterRemoves);
+    EXPECT_EQ(afterEmpty, Value(4)) << "numbers once given are not given again";
+    EXPECT_EQ(symbols(*openTable("Emptied.DB")), QStringList{"NEW"});
+}
+
 TEST_F(TableFixture, BeforePostCanRefuseOrAbandonTheRow) {
     createGoods();
     auto t = openTable();

@@ -175,6 +175,23 @@ TEST(GridEditing, EveryTypedColumnOfANewRowIsStoredByThePost) {
     EXPECT_EQ(w.grid->model()->index(0, 1).data().toString(), "23");
 }
 
+// Posting closes the open editor as the rows come in again; the focus it gives back to the grid moves
+// the table to no other row, so the after-post handler and the grid stand on the posted row.
+TEST(GridEditing, ARowPostedWithItsEditorOpenStaysTheCurrentRow) {
+    RatesWindow w;
+    w.addRows({{"Obniżona", 8}, {"Zerowa", 0}});
+    QString seenAfterPost;
+    w.table.events().afterPost = [&](Table& t) { seenAfterPost = t.fieldValue("Opis").toString(); };
+    w.press(NavigateButton::Insert);
+    startTypingInCell(w.grid, 0, 0, "Podstawowa");
+    w.press(NavigateButton::Post);
+    EXPECT_EQ(seenAfterPost, "Podstawowa");
+    EXPECT_EQ(w.table.fieldValue("Opis").toString(), "Podstawowa");
+    EXPECT_EQ(w.grid->currentIndex().row(), w.table.currentRow());
+    EXPECT_EQ(w.grid->currentIndex().data().toString(), "Podstawowa");
+    EXPECT_EQ(w.table.state(), DataSetState::Browse);
+}
+
 TEST(GridEditing, CancelAndDeleteDropTheOpenEditor) {
     const struct {
         const char* name;
