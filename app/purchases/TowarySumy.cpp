@@ -29,19 +29,21 @@ void TTowary::linkPurchasesToSupplier() {
     purchases().setIndexName(QStringLiteral("NumerDostawcyInd"));
 }
 
-// Adds up the view; the purchase cursor is left at its end. Each sum goes to the grosz once.
+// Adds up the view in its order; the purchase cursor is left at its end, where a walk leaves it. Each
+// sum goes to the grosz once.
 void TTowary::sumView(double& netto, double& vat, double& brutto) {
     tz::db::Table& lines = purchases();
     netto = vat = brutto = 0;
+    const auto amount = [](const tz::db::Value& v) { return v.isNull() ? 0.0 : v.toDouble(); };
     {
         tz::db::ControlsSuspended walk(lines);
-        lines.first();
-        while (!lines.eof()) {
-            netto += lines.fieldByName("WartoscNetto").asFloat();
-            vat += lines.fieldByName("WartoscVat").asFloat();
-            brutto += lines.fieldByName("WartoscBrutto").asFloat();
-            lines.next();
-        }
+        lines.forEachRow(QStringLiteral("WartoscNetto;WartoscVat;WartoscBrutto"),
+                         [&](const std::vector<tz::db::Value>& line) {
+                             netto += amount(line[0]);
+                             vat += amount(line[1]);
+                             brutto += amount(line[2]);
+                         });
+        lines.last();
     }
     ZaokraglijDoGroszy(netto);
     ZaokraglijDoGroszy(vat);

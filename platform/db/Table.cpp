@@ -728,6 +728,15 @@ bool Table::locate(const QString& fields, const QList<Value>& values, LocateOpti
     return false;
 }
 
+void Table::forEachRow(const QString& fields, const std::function<void(const std::vector<Value>&)>& row) {
+    checkBrowseMode();
+    syncView();
+    std::vector<int> indexes;
+    for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        indexes.push_back(fieldByName(name.trimmed()).index());
+    m_view->forEachRow(*m_store, indexes, row);
+}
+
 int Table::recordCount() const {
     requireActive();
     freshView();

@@ -135,6 +135,10 @@ public:
         return locate(field, QList<Value>{value}, options);
     }
 
+    // The named fields ("A;B") of every row of the view, in its order, without moving the cursor. The
+    // rows are read in the file's order in one pass instead of one by one.
+    void forEachRow(const QString& fields, const std::function<void(const std::vector<Value>&)>& row);
+
     int recordCount() const;
     int recNo() const; // 1-based; -1 while inserting
     void setRecNo(int recNo);

@@ -3,6 +3,8 @@
 #include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 
+#include <algorithm>
+
 namespace tz::db {
 
 namespace {
@@ -185,6 +187,49 @@ bool TableView::read(TableStore& store, qint64 rowId, std::vector<Value>& out) c
         out.assign(store.fields().size(), Value());
     sqlite3_reset(st);
     return found;
+}
+
+void TableView::forEachRow(TableStore& store, const std::vector<int>& fields,
+                           const std::function<void(const std::vector<Value>&)>& row) const {
+    const int size = rows.size();
+    const size_t width = fields.size();
+    std::vector<std::pair<qint64, int>> byId(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i)
+        byId[static_cast<size_t>(i)] = {rows[i], i};
+    std::sort(byId.begin(), byId.end());
+    std::vector<Value> values(static_cast<size_t>(size) * width);
+    std::vector<bool> found(static_cast<size_t>(size), false);
+    QStringList columns;
+    for (int f : fields)
+        columns << TableStore::quote(store.fields()[f].name);
+    const QString sql = QStringLiteral("SELECT rowid,") + columns.join(QLatin1Char(',')) +
+                        rowsOf(store, m_query) + QStringLiteral(" ORDER BY rowid");
+    size_t next = 0;
+    step(store, m_query, sql, [&](sqlite3_stmt* st) {
+        const qint64 id = sqlite3_column_int64(st, 0);
+        while (next < byId.size() && byId[next].first < id)
+            ++next;
+        if (next < byId.size() && byId[next].first == id) {
+            const size_t at = static_cast<size_t>(byId[next].second);
+            for (size_t k = 0; k < width; ++k)
+                values[at * width + k] =
+                    TableStore::column(st, static_cast<int>(k) + 1, store.fields()[fields[k]].type);
+            found[at] = true;
+        }
+        return next < byId.size();
+    });
+    std::vector<Value> current(width), whole;
+    for (size_t at = 0; at < found.size(); ++at) {
+        if (found[at]) {
+            std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(at * width), width, current.begin());
+        } else {
+            // a row posted into the view lies outside the link or range it was built from
+            read(store, rows[static_cast<int>(at)], whole);
+            for (size_t k = 0; k < width; ++k)
+                current[k] = whole[static_cast<size_t>(fields[k])];
+        }
+        row(current);
+    }
 }
 
 bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out) {

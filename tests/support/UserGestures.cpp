@@ -35,10 +35,8 @@ void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, where);
 }
 
-namespace {
-
-// Key by key; letters beyond ASCII, which QTest cannot name, come as text without a key code.
-void keyClicks(QWidget* widget, const QString& text) {
+// Letters beyond ASCII, which QTest cannot name, come as text without a key code.
+void typeInto(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
             QTest::keyClick(widget, c.toLatin1());
@@ -51,13 +49,11 @@ void keyClicks(QWidget* widget, const QString& text) {
     }
 }
 
-} // namespace
-
 void retype(QWidget* edit, const QString& text) {
     ASSERT_TRUE(edit->isVisible() && edit->isEnabled());
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    keyClicks(edit, text);
+    typeInto(edit, text);
 }
 
 void clickRow(QAbstractItemView* grid, int row, int column) {
@@ -88,7 +84,7 @@ void typeIntoCell(tz::forms::DataGrid* grid, int row, int column, const QString&
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(editor && editor != grid && grid->isAncestorOf(editor)) << "no in-place editor";
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    keyClicks(editor, text);
+    typeInto(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The editor hands its text over through the event loop.
     QApplication::processEvents();
@@ -106,7 +102,7 @@ void typeText(const QString& text) {
     for (const QChar c : text) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "nothing has the focus";
-        keyClicks(focus, QString(c));
+        typeInto(focus, QString(c));
     }
 }
 

@@ -33,6 +33,8 @@ void typeIntoCell(tz::forms::DataGrid* grid, int row, int column, const QString&
 void startTypingInCell(tz::forms::DataGrid* grid, int row, int column, const QString& text);
 // Key by key into whatever holds the keyboard focus.
 void typeText(const QString& text);
+// Key by key into the widget, at its cursor, Polish letters included.
+void typeInto(QWidget* widget, const QString& text);
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The in-place editor open in the grid, or null.
 QWidget* openCellEditor(const tz::forms::DataGrid* grid);

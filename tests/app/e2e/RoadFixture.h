@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/app/support/ProgramFixture.h"
-#include "tests/platform/report/QtPrinters.h"
+#include "tests/support/Printers.h"
 
 #include <QDate>
 #include <QVariantMap>

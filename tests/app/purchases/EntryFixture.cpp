@@ -4,10 +4,10 @@
 #include "platform/os/Clock.h"
 #include "platform/os/RegionalLocale.h"
 #include "tests/app/support/ModalWindows.h"
+#include "tests/support/DataFileReader.h"
 
 #include <QApplication>
 #include <QTest>
-#include <sqlite3.h>
 
 using tz::db::Table;
 using tz::db::Value;
@@ -96,16 +96,7 @@ void EntryFixture::paint() {
 }
 
 int EntryFixture::storedLineCount() const {
-    sqlite3* db = nullptr;
-    const QByteArray path = QFile::encodeName(dataPath(QStringLiteral("Towary.DB")));
-    int count = -1;
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM \"Towary\"", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            count = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return count;
+    const auto rows =
+        tryQueryStored(dataPath(QStringLiteral("Towary.DB")), "SELECT COUNT(*) AS n FROM \"Towary\"");
+    return rows && !rows->isEmpty() ? rows->front().value("n").toInt() : -1;
 }

@@ -6,7 +6,7 @@
 #include "platform/os/Drives.h"
 #include "tests/app/purchases/EntryFixture.h"
 #include "tests/app/support/ModalWindows.h"
-#include "tests/app/support/StoredNumbers.h"
+#include "tests/support/DataFileReader.h"
 
 #include <QCoreApplication>
 #include <QDir>

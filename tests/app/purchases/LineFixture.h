@@ -2,17 +2,10 @@
 
 #include "platform/db/Value.h"
 #include "tests/app/purchases/TowaryFixture.h"
+#include "tests/support/Printers.h"
 
 #include <QList>
 #include <QPair>
-#include <ostream>
-
-namespace tz::db {
-// Shows a value in a failed expectation.
-inline void PrintTo(const Value& value, std::ostream* out) {
-    *out << (value.isNull() ? std::string("<empty>") : value.toString().toStdString());
-}
-} // namespace tz::db
 
 using Fields = QList<QPair<QString, tz::db::Value>>;
 

@@ -3,7 +3,7 @@
 #include "app/purchases/CzcionkaRaportu.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DateFormat.h"
-#include "tests/app/purchases/Printers.h"
+#include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/db/Table.h"
 #include "platform/os/NumberFormat.h"
 #include "tests/app/purchases/EntryFixture.h"
-#include "tests/app/support/StoredNumbers.h"
+#include "tests/support/DataFileReader.h"
 #include "tests/support/UserGestures.h"
 
 #include <QApplication>

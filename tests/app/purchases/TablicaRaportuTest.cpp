@@ -1,12 +1,12 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/os/Drives.h"
-#include "tests/app/purchases/Printers.h"
 #include "tests/app/purchases/TowaryFixture.h"
+#include "tests/support/DataFileReader.h"
+#include "tests/support/Printers.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 namespace {
 
@@ -89,16 +89,10 @@ TEST_F(TablicaRaportuTest, CreateMakesTheFourteenFieldTableInTheDataFolderAndRec
     EXPECT_TRUE(reader.isEmpty());
     reader.close();
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(dataPath("TowaryRaport.db")).constData(), &db,
-                              SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='index'", -1, &st, nullptr);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(st, 0), 0) << "the side table has no index";
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    const auto indexes = queryStored(dataPath("TowaryRaport.db"),
+                                     "SELECT count(*) AS n FROM sqlite_master WHERE type='index'");
+    ASSERT_EQ(indexes.size(), 1);
+    EXPECT_EQ(indexes[0].value("n").toInt(), 0) << "the side table has no index";
 }
 
 TEST_F(TablicaRaportuTest, AFailedCreateSaysSoKeepsTheButtonAndLeavesNoFileBehind) {

@@ -8,9 +8,9 @@
 #include "platform/os/NumberFormat.h"
 #include "platform/report/Items.h"
 #include "platform/report/PreviewWindow.h"
-#include "tests/app/purchases/Printers.h"
 #include "tests/app/purchases/TowaryFixture.h"
 #include "tests/app/support/ModalWindows.h"
+#include "tests/support/Printers.h"
 
 #include <QDir>
 

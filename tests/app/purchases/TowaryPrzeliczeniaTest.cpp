@@ -2,6 +2,7 @@
 #include "app/purchases/TowaryTalz.h"
 #include "platform/os/DateFormat.h"
 #include "tests/app/purchases/LineFixture.h"
+#include "tests/support/UserGestures.h"
 
 #include <QTest>
 #include <sqlite3.h>
@@ -34,12 +35,13 @@ protected:
             EXPECT_EQ(actual[i], expected[i]) << "value " << i;
     }
 
-    static void typeInto(QWidget* control, const QString& text) {
+    // The focus comes by code: a click would open the VAT list.
+    static void retypeInFocus(QWidget* control, const QString& text) {
         control->window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(control->window()));
         control->setFocus();
         QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(control, text);
+        typeInto(control, text);
     }
 
     int supplier = 0;
@@ -76,8 +78,8 @@ TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheTypedQuantityButTheStoredRat
     const int line = addLineOn(supplier, kToday, recordedLine());
     inReview([&] {
         pickKind(Dzis);
-        typeInto(Towary->DBComboBoxVatTyp, QStringLiteral("7"));
-        typeInto(Towary->DBEditIlosc, QStringLiteral("4"));
+        retypeInFocus(Towary->DBComboBoxVatTyp, QStringLiteral("7"));
+        retypeInFocus(Towary->DBEditIlosc, QStringLiteral("4"));
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
         EXPECT_EQ(currentLine(), line) << "the line stays current";
     });

@@ -4,6 +4,7 @@
 #include "app/shell/MeniTalz.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/UserGestures.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,16 +19,6 @@ using tz::forms::Answer;
 const QString kBrowse = QStringLiteral("Przeglądanie(Browse)");
 const QString kEdit = QStringLiteral("Poprawianie(Edycja)");
 const QString kInsert = QStringLiteral("Wstawianie(Insert)");
-
-// Types the text into the widget key by key, Polish letters included.
-void typeInto(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 class DostawcyTest : public ProgramFixture {
 protected:

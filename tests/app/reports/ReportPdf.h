@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/report/Item.h"
-#include "tests/platform/report/PdfWords.h"
+#include "tests/support/PdfWords.h"
 
 #include <QRectF>
 #include <QStringList>

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "platform/db/Table.h"
+#include "tests/support/Printers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Readable failure output for Qt texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '(' << l.join(", ").toStdString() << ')';
-}
 
 // A temporary data folder with a small goods table: Numer AutoInc key, Grupa Integer, Symbol Alpha 10,
 // Cena Number, Dzien Date, Jest Logical, Opis Memo; indexes GrupaSymbolInd (Grupa, Symbol), SymbolInd,

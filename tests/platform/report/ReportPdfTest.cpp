@@ -1,7 +1,7 @@
 #include "ListLayout.h"
-#include "PdfWords.h"
 #include "PolishRegion.h"
 #include "platform/report/PageRenderer.h"
+#include "tests/support/PdfWords.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

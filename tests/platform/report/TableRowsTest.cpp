@@ -1,10 +1,10 @@
 
 #include "PolishRegion.h"
-#include "QtPrinters.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/report/Items.h"
 #include "platform/report/Report.h"
+#include "tests/support/Printers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

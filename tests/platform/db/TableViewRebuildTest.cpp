@@ -151,3 +151,35 @@ TEST_F(StaleFixture, ARangeBesideTheFilterSparesItTheRowsOutside) {
     t->close();
     EXPECT_TRUE(indexes().contains("tz_Jest"));
 }
+
+// The fields of every row of the view come in the view's order, as a walk reads them, a row posted
+// into the view outside its range included; the cursor stays where it was.
+TEST_F(StaleFixture, ForEachRowGivesTheFieldsAWalkReads) {
+    t->setOnFilterRange([](Table&) { return FilterRange{"Dzien", Value::date(111), Value::date(122)}; });
+    t->setFilterFields("Symbol");
+    wanted = "";
+    t->setFiltered(true);
+    t->setIndexName("SymbolInd");
+    t->append();
+    t->setFieldValue("Symbol", "b9");
+    t->setFieldValue("Dzien", Value::date(500));
+    t->post();
+    t->setRecNo(2);
+    const auto walked = [&] {
+        QStringList rows;
+        t->first();
+        while (!t->eof()) {
+            rows << t->fieldValue("Symbol").toString() + " " + t->fieldValue("Dzien").toString();
+            t->next();
+        }
+        return rows;
+    };
+    QStringList handed;
+    t->forEachRow("Symbol; Dzien", [&](const std::vector<Value>& row) {
+        ASSERT_EQ(row.size(), 2u);
+        handed << row[0].toString() + " " + row[1].toString();
+    });
+    EXPECT_EQ(t->recNo(), 2);
+    EXPECT_EQ(handed, walked());
+    EXPECT_EQ(handed.size(), 7) << "a2 b1 b2 b9 c1 c2 d1";
+}

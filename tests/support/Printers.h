@@ -3,11 +3,15 @@
 #include "platform/db/Value.h"
 
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
-// Readable failure output for texts and field values.
+// Readable failure output for Qt texts and field values.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '(' << texts.join(", ").toStdString() << ')';
 }
 
 namespace tz::db {
