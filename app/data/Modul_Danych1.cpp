@@ -17,7 +17,7 @@ std::optional<double> optionalNumber(const tz::db::Value& v) {
     return v.toDouble();
 }
 
-// Read afresh for every row judged: a change in either window counts at the table's next refresh.
+// Read afresh for every pass over the rows: a change in either window counts at the table's next refresh.
 PurchaseFilterInputs currentPurchaseFilterInputs() {
     PurchaseFilterInputs in;
     in.entryWindowVisible = PrzypisywanieTowarow && PrzypisywanieTowarow->isVisible();
@@ -32,9 +32,13 @@ PurchaseFilterInputs currentPurchaseFilterInputs() {
     return in;
 }
 
-// Asked at the same moment as the filter itself, so from the same state of the windows.
+// Nothing changes either window while the engine judges the rows of one pass, so they are read once,
+// when the engine asks for the range just before the pass, and every row of it is judged from that.
+PurchaseFilterInputs judgedInputs;
+
 std::optional<tz::db::FilterRange> purchaseFilterRange() {
-    const std::optional<PurchaseDayRange> days = purchaseLineRange(currentPurchaseFilterInputs());
+    judgedInputs = currentPurchaseFilterInputs();
+    const std::optional<PurchaseDayRange> days = purchaseLineRange(judgedInputs);
     if (!days)
         return std::nullopt;
     return tz::db::FilterRange{QStringLiteral("DataZakupu"), tz::db::Value::date(days->first),
@@ -82,8 +86,7 @@ tz::db::Table* TModulDanych1::table(const char* fileName, tz::db::DataSource*& s
 }
 
 void TModulDanych1::TableTowaryFilterRecord(tz::db::Table& DataSet, bool& Accept) {
-    Accept =
-        purchaseLineAccepted(currentPurchaseFilterInputs(), optionalNumber(DataSet.fieldValue("DataZakupu")));
+    Accept = purchaseLineAccepted(judgedInputs, optionalNumber(DataSet.fieldValue("DataZakupu")));
 }
 
 void TModulDanych1::TableDostawcyFilterRecord(tz::db::Table& DataSet, bool& Accept) {

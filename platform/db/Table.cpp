@@ -231,10 +231,12 @@ ViewQuery Table::viewQuery(bool stale) {
     ViewQuery q;
     if (stale) {
         q.orderColumns = m_staleOrder;
+        q.orderIndex = m_staleIndexName;
         q.linkColumns = m_staleLinkColumns;
         q.linkValues = m_staleLinkValues;
     } else {
         q.orderColumns = m_store->indexColumns(m_indexName).value_or(QStringList());
+        q.orderIndex = m_indexName;
         q.linkValues = masterValues(q.linkColumns);
     }
     m_judgedColumn.clear();
@@ -312,6 +314,7 @@ void Table::invalidateView(bool keepPosition) {
     }
     m_staleKeepsPosition = keepPosition;
     m_staleOrder = m_store->indexColumns(m_indexName).value_or(QStringList());
+    m_staleIndexName = m_indexName;
     m_staleLinkValues = masterValues(m_staleLinkColumns);
     m_stale = true;
 }

@@ -216,6 +216,7 @@ private:
     qint64 m_staleKeepRow = 0; // the row to keep, and where it stood
     int m_staleKeepPosition = -1;
     QStringList m_staleOrder, m_staleLinkColumns; // order and link as they stood at the last change
+    QString m_staleIndexName;
     QList<Value> m_staleLinkValues;
     int m_disableCount = 0;
     bool m_changedWhileDisabled = false;

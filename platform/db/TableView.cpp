@@ -9,7 +9,8 @@ namespace tz::db {
 
 namespace {
 constexpr int cacheLimit = 512;
-constexpr int readerSkipLimit = 64; // rows the record filter left out that a reader may step over
+constexpr int readerSkipLimit = 64;     // rows the record filter left out that a reader may step over
+constexpr int firstRowWalkLimit = 2048; // rows of an index walked for the first row before sorting
 } // namespace
 
 namespace {
@@ -32,8 +33,8 @@ void bindQuery(TableStore& store, const ViewQuery& query, sqlite3_stmt* st) {
     }
 }
 
-// " FROM table WHERE ..." of the rows the link and the range let through
-QString rowsOf(TableStore& store, const ViewQuery& query) {
+// " FROM table WHERE ..." of the rows the link and the range let through, through the index if named
+QString rowsOf(TableStore& store, const ViewQuery& query, const QString& index = QString()) {
     QStringList where;
     int n = 0;
     for (const QString& column : query.linkColumns)
@@ -43,6 +44,8 @@ QString rowsOf(TableStore& store, const ViewQuery& query) {
         where << QStringLiteral("%1>=?%2 AND %1<=?%3").arg(column).arg(n + 1).arg(n + 2);
     }
     QString from = QStringLiteral(" FROM ") + store.quotedTable();
+    if (!index.isEmpty())
+        from += QStringLiteral(" INDEXED BY ") + TableStore::quote(index);
     if (!where.isEmpty())
         from += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     return from;
@@ -57,7 +60,7 @@ QString orderOf(const ViewQuery& query) {
 }
 
 // The id and the fields the judge reads of the rows the link and the range let through
-QString judgedRows(TableStore& store, const ViewQuery& query) {
+QString judgedRows(TableStore& store, const ViewQuery& query, const QString& index = QString()) {
     QString columns = store.columnList();
     if (!query.judgedFields.empty()) {
         QStringList named;
@@ -65,7 +68,7 @@ QString judgedRows(TableStore& store, const ViewQuery& query) {
             named << TableStore::quote(store.fields()[f].name);
         columns = named.join(QLatin1Char(','));
     }
-    return QStringLiteral("SELECT rowid,") + columns + rowsOf(store, query);
+    return QStringLiteral("SELECT rowid,") + columns + rowsOf(store, query, index);
 }
 
 // The filter judges the rows in file order, which reads the file front to back.
@@ -141,12 +144,32 @@ qint64 TableView::firstRow(TableStore& store, const ViewQuery& query, const Judg
     if (!query.rangeColumn.isEmpty())
         store.ensureIndexOn(query.rangeColumn);
     qint64 first = 0;
-    step(store, query, judgedRows(store, query) + orderOf(query), [&](sqlite3_stmt* st) {
-        if (judge && !judge(st))
-            return true;
-        first = sqlite3_column_int64(st, 0);
-        return false;
-    });
+    int refused = 0; // rows at the head of the order that the filter has refused already
+    // false when it gave up after the limit of rows
+    const auto firstOf = [&](const QString& sql, int limit) {
+        int seen = 0;
+        bool gaveUp = false;
+        step(store, query, sql + orderOf(query), [&](sqlite3_stmt* st) {
+            if (seen == limit) {
+                gaveUp = true;
+                return false;
+            }
+            if (++seen <= refused)
+                return true;
+            if (judge && !judge(st)) {
+                refused = seen;
+                return true;
+            }
+            first = sqlite3_column_int64(st, 0);
+            return false;
+        });
+        return !gaveUp;
+    };
+    // SQLite would sort every row of the range to hand out the first; walking the order's own index
+    // finds it at once when it comes early in that order, and both walks meet the rows in one order
+    if (!query.orderIndex.isEmpty() && firstOf(judgedRows(store, query, query.orderIndex), firstRowWalkLimit))
+        return first;
+    firstOf(judgedRows(store, query), -1);
     return first;
 }
 

@@ -15,6 +15,7 @@ namespace tz::db {
 // the master link and judged by the record filter. Rows are read by id when they are needed.
 struct ViewQuery {
     QStringList orderColumns;
+    QString orderIndex;      // the index that keeps orderColumns, empty for the primary order
     QStringList linkColumns; // restricted to linkValues while the master is open
     QList<Value> linkValues;
     QString rangeColumn; // when set, only rows with rangeFrom <= the column <= rangeTo

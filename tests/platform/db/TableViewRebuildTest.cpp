@@ -183,3 +183,32 @@ TEST_F(StaleFixture, ForEachRowGivesTheFieldsAWalkReads) {
     EXPECT_EQ(handed, walked());
     EXPECT_EQ(handed.size(), 7) << "a2 b1 b2 b9 c1 c2 d1";
 }
+
+// A change of index after another pending change keeps the row that change would have made current:
+// the first accepted row of its order, here after thousands of refused rows, each judged only once.
+TEST_F(TableFixture, TheRowKeptAcrossPendingChangesLiesFarDownItsOrder) {
+    createGoods();
+    auto t = openTable();
+    QList<std::tuple<int, QString, double>> rows;
+    for (int n = 0; n < 3000; ++n)
+        rows.append({1, QStringLiteral("a%1").arg(n, 4, 10, QChar('0')), 0.0});
+    rows.append({3, QStringLiteral("m1"), 0.0});
+    rows.append({2, QStringLiteral("z1"), 0.0});
+    addRows(*t, rows);
+    int judged = 0;
+    t->setFilterFields("Symbol");
+    t->setOnFilterRecord([&](Table& table, bool& accept) {
+        ++judged;
+        accept = !table.fieldValue("Symbol").toString().startsWith(u'a');
+    });
+    t->setIndexName("GrupaSymbolInd");
+    t->first();
+    {
+        ControlsSuspended suspended(*t);
+        t->setFiltered(true);
+        t->setIndexName("SymbolInd");
+        EXPECT_EQ(judged, 3001) << "the rows of group 1, then z1";
+    }
+    EXPECT_EQ(t->fieldValue("Symbol").toString(), "z1");
+    EXPECT_EQ(t->recNo(), 2);
+}
