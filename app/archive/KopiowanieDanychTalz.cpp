@@ -4,6 +4,7 @@
 #include "app/archive/KopiaPliku.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/Modul_Danych1.h"
+#include "app/windows/WindowParts.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/DiskSpace.h"
 #include "platform/os/Errors.h"
@@ -27,7 +28,7 @@ qint64 freeKb(const QString& root) {
 
 TKopiowanieDanych::TKopiowanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
     setWindowTitle(QStringLiteral("KOPIA DANYCH TALERZANI"));
-    granatowy(LabelDysk_katalog_pliki);
+    setTextColor(LabelDysk_katalog_pliki, tz::forms::NamedColor::Navy);
     LabelWybor_dysku_dlaKopii = naglowek(QStringLiteral("Wybór dysku dla kopii danych prog."), this);
     LabelDyskArchiwum->setText(QStringLiteral("Dysk dla archiwum danych"));
     LabelIleMiejsca->setText(QStringLiteral("Dysk posiada wolnej powierzchni"));

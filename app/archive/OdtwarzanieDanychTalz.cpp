@@ -5,6 +5,7 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
+#include "app/windows/WindowParts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/ExclusiveFile.h"
 #include "platform/forms/Messages.h"
@@ -40,7 +41,7 @@ QString archiveMark(const QString& path, int from) {
 TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
     setWindowTitle(QStringLiteral("ODTWARZANIE DANYCH TALERZANI"));
     LabelWybor_dysku_dlaOdtwarzania = naglowek(QStringLiteral("Wybór dysku Archiwum do odtworzenia"), this);
-    granatowy(LabelWybor_dysku_dlaOdtwarzania);
+    setTextColor(LabelWybor_dysku_dlaOdtwarzania, tz::forms::NamedColor::Navy);
     LabelDyskArchiwum->setText(QStringLiteral("Dysk z archiwum danych"));
     LabelKomunikat->setText(QStringLiteral("LabelKomunikat"));
     LabelOdtwarzam = naglowek(QStringLiteral("Odtwarzam :"), this);
@@ -228,8 +229,7 @@ void PokazCoGdzieOdtwarza(const QString& NazwaPliku, const QString& SciezkaProgr
                           const QString& FolderArchiwum) {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
     TOknoArchiwum::ustaw(w.LabelCoKopiuje, FolderArchiwum + NazwaPliku);
-    TOknoArchiwum::ustaw(w.LabelGdzieKopiuje,
-                         SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
+    TOknoArchiwum::ustaw(w.LabelGdzieKopiuje, SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
 }
 
 void UstawDyskArchiwumOdtwarzania() {

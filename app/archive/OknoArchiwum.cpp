@@ -3,6 +3,7 @@
 #include "app/archive/KopiaPliku.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/DataPaths.h"
+#include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Messages.h"
@@ -44,7 +45,7 @@ bool CzyDyskietka(const QString& root) {
 }
 
 TOknoArchiwum::TOknoArchiwum(QWidget* owner) : tz::forms::Form(owner) {
-    setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(windowFont());
     LabelDysk_katalog_pliki = naglowek(QStringLiteral("Dysk, foldery i dane programu"), this);
     LabelDysk = label(QStringLiteral("Dysk, na którym jest program"), this);
     Dyski = new tz::forms::DriveList(this);
@@ -70,9 +71,7 @@ TOknoArchiwum::TOknoArchiwum(QWidget* owner) : tz::forms::Form(owner) {
     banner_->setFixedHeight(kBannerHeight);
     LabelKomunikat = label(QString(), banner_);
     LabelKomunikat->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 10, true));
-    QPalette red = LabelKomunikat->palette();
-    red.setColor(QPalette::WindowText, tz::forms::color(tz::forms::NamedColor::Red));
-    LabelKomunikat->setPalette(red);
+    setTextColor(LabelKomunikat, tz::forms::NamedColor::Red);
 
     LabelCoKopiuje = label(QString(), this);
     LabelGdzieKopiuje = label(QString(), this);
@@ -215,14 +214,8 @@ bool TOknoArchiwum::archiwumNaDyskuProgramu() {
 
 tz::forms::Label* TOknoArchiwum::naglowek(const QString& text, QWidget* parent) {
     auto* heading = new tz::forms::Label(text, parent);
-    heading->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true));
+    heading->setFont(boldWindowFont());
     return heading;
-}
-
-void TOknoArchiwum::granatowy(QLabel* label) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, tz::forms::color(tz::forms::NamedColor::Navy));
-    label->setPalette(palette);
 }
 
 void TOknoArchiwum::wyczyscPostep() {

@@ -77,7 +77,6 @@ public:
     bool archiwumNaDyskuProgramu();
     // A label in bold: the headings of both windows; the one over the left side is also navy.
     static tz::forms::Label* naglowek(const QString& text, QWidget* parent);
-    static void granatowy(QLabel* label);
     // Both bars to 0, the two paths, the counter and the percent emptied.
     void wyczyscPostep();
     // The red banner at a left position with a text.

@@ -108,3 +108,27 @@ void TModulDanych1::TableGrupyTowarowAfterPost(tz::db::Table& DataSet) {
     DataSet.setFieldValue("NrKol", DataSet.fieldValue("Numer"));
     DataSet.post();
 }
+
+tz::db::Table& purchases() {
+    return *ModulDanych1->TableTowary;
+}
+
+tz::db::Table& suppliers() {
+    return *ModulDanych1->TableDostawcy;
+}
+
+tz::db::Table& goods() {
+    return *ModulDanych1->TableTowaryPodstawowe;
+}
+
+tz::db::Table& groups() {
+    return *ModulDanych1->TableGrupyTowarow;
+}
+
+tz::db::Table& parameters() {
+    return *ModulDanych1->TableParametry;
+}
+
+tz::db::Table& restaurants() {
+    return *ModulDanych1->TableWlasciciel;
+}

@@ -38,5 +38,13 @@ private:
 
 extern TModulDanych1* ModulDanych1;
 
+// The data module's shared tables by what they hold.
+tz::db::Table& purchases();
+tz::db::Table& suppliers();
+tz::db::Table& goods();
+tz::db::Table& groups();
+tz::db::Table& parameters();
+tz::db::Table& restaurants();
+
 // The database name under which the data module's tables reach Database1.
 inline const QString kDatabaseName = QStringLiteral("talerzania");

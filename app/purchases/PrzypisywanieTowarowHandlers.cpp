@@ -17,14 +17,6 @@ using tz::db::Value;
 
 namespace {
 
-Table& purchases() {
-    return *ModulDanych1->TableTowary;
-}
-
-Table& goods() {
-    return *ModulDanych1->TableTowaryPodstawowe;
-}
-
 void emptyZeroText(tz::forms::Edit* edit) {
     const QString text = edit->text();
     if (text == QLatin1String("0,00") || text == QLatin1String("0.00") || text == QLatin1String("0"))

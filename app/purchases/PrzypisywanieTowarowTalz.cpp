@@ -1,8 +1,7 @@
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
 
 #include "app/data/Modul_Danych1.h"
-#include "app/registers/RegisterGridWindow.h"
-#include "app/registers/WindowParts.h"
+#include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
 
 #include <QFormLayout>
@@ -20,22 +19,16 @@ namespace {
 
 const QString kExitHint = QStringLiteral("Zamknięcie i opuszczenie formatki przypisania");
 
-void setColour(QWidget* widget, QPalette::ColorRole role, NamedColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, tz::forms::color(colour));
-    widget->setPalette(palette);
-}
-
 tz::forms::Label* navyBold(const QString& text, QWidget* parent) {
     auto* label = new tz::forms::Label(text, parent);
-    label->setFont(boldRegisterFont());
+    label->setFont(boldWindowFont());
     setTextColor(label, NamedColor::Navy);
     return label;
 }
 
 tz::forms::Label* tableTitle(const QString& text, QWidget* parent) {
     auto* label = new tz::forms::Label(text, parent);
-    label->setFont(boldRegisterFont());
+    label->setFont(boldWindowFont());
     return label;
 }
 
@@ -44,7 +37,7 @@ tz::forms::GridColumn gridColumn(const QString& field, const QString& title, int
                                  NamedColor titleColour,
                                  Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter) {
     tz::forms::GridColumn c(field, title, width);
-    c.titleFont = boldRegisterFont();
+    c.titleFont = boldWindowFont();
     c.titleColor = tz::forms::color(titleColour);
     c.titleAlignment = alignment;
     c.color = tz::forms::color(NamedColor::ButtonFace);
@@ -89,7 +82,7 @@ tz::forms::Edit* readOnlyEdit(QWidget* parent) {
 
 TPrzypisywanieTowarow::TPrzypisywanieTowarow(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("PRZYPISYWANIE TOWARÓW DOSTAWCOM"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildDayColumn());
@@ -124,8 +117,8 @@ QWidget* TPrzypisywanieTowarow::buildDayColumn() {
 
     BitBtn1InformacjaCzyByloPrzepisywanie =
         new tz::forms::Button(QStringLiteral("BYŁO PRZYPISYWANIE"), panel);
-    BitBtn1InformacjaCzyByloPrzepisywanie->setFont(boldRegisterFont());
-    setColour(BitBtn1InformacjaCzyByloPrzepisywanie, QPalette::ButtonText, NamedColor::Blue);
+    BitBtn1InformacjaCzyByloPrzepisywanie->setFont(boldWindowFont());
+    setTextColor(BitBtn1InformacjaCzyByloPrzepisywanie, NamedColor::Blue);
     BitBtn1InformacjaCzyByloPrzepisywanie->setMinimumHeight(40);
     BitBtn1InformacjaCzyByloPrzepisywanie->setFocusPolicy(Qt::NoFocus);
     column->addWidget(BitBtn1InformacjaCzyByloPrzepisywanie);
@@ -143,7 +136,7 @@ QWidget* TPrzypisywanieTowarow::buildDayColumn() {
         QStringLiteral("&Przypisz towar"),
         QStringLiteral("Przypisanie wybranego towaru zaznaczonemu dostawcy z data podaną przez kalendarz"),
         panel);
-    BitBtnPrzypiszTowarDostawcy->setFont(boldRegisterFont());
+    BitBtnPrzypiszTowarDostawcy->setFont(boldWindowFont());
     BitBtnUsun =
         hintedButton(QStringLiteral("&Usuń"), QStringLiteral("Usunięcie przypisanego towaru"), panel);
     BitBtnZamknij1 = hintedButton(QStringLiteral("&Wyjście"), kExitHint, panel);
@@ -218,8 +211,8 @@ QWidget* TPrzypisywanieTowarow::buildPurchaseLine() {
     EditWartoscCalkowitaNetto = readOnlyEdit(box);
     EditWartoscCalkowitaBrutto = readOnlyEdit(box);
     for (tz::forms::Edit* total : {EditWartoscCalkowitaNetto, EditWartoscCalkowitaBrutto}) {
-        total->setFont(boldRegisterFont());
-        setColour(total, QPalette::Text, NamedColor::Navy);
+        total->setFont(boldWindowFont());
+        setTextColor(total, NamedColor::Navy);
         total->setAlignment(Qt::AlignRight);
         total->setMinimumWidth(90);
     }
@@ -263,7 +256,7 @@ QWidget* TPrzypisywanieTowarow::buildGoodsPanel() {
     tz::db::DataSource* source = ModulDanych1->DataSourceTowaryPodstawowe;
 
     CheckBoxBylaFaktura = new tz::forms::CheckBox(QStringLiteral("Czy Faktura"), panel);
-    CheckBoxBylaFaktura->setFont(boldRegisterFont());
+    CheckBoxBylaFaktura->setFont(boldWindowFont());
     form->addRow(CheckBoxBylaFaktura);
     DBEditCenaReferencyjna = bound(new tz::forms::DataEdit(panel), source, "CenaReferencyjna");
     form->addRow(QStringLiteral("Cena referencyjna:"), DBEditCenaReferencyjna);

@@ -15,10 +15,6 @@ using tz::db::Value;
 
 namespace {
 
-Table& purchases() {
-    return *ModulDanych1->TableTowary;
-}
-
 // The first basic good, in the goods' primary order, of each symbol. An empty symbol is kept apart
 // from an empty text: as values they match only their own kind.
 class FirstGoodOfSymbol {

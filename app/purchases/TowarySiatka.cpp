@@ -12,14 +12,8 @@ using tz::db::Value;
 
 namespace {
 
-enum Mode { WybranyDostawca, WszyscyDostawcy };
-
 const QString kNrTitle = QStringLiteral("Nr");
 const QString kSymbolTitle = QStringLiteral("Nazwa skrócona (symbol tow.)");
-
-Table& purchases() {
-    return *ModulDanych1->TableTowary;
-}
 
 // Follows the grid events only, so a move made elsewhere keeps the last colour until the next one.
 void KolorCenyReferencyjnej() {
@@ -87,7 +81,7 @@ void TTowary::DBGrid1Exit(QObject*) {
 }
 
 void TTowary::DBGrid1TitleClick(const tz::forms::GridColumn& Column) {
-    const int kind = RadioGroupDlaDostawcow->itemIndex();
+    const Mode kind = mode();
     if (kind != WybranyDostawca && kind != WszyscyDostawcy)
         return;
     const QString index = indexNameForTitle(

@@ -6,20 +6,6 @@
 #include "platform/forms/Colors.h"
 #include "platform/os/NumberFormat.h"
 
-namespace {
-
-enum Mode { WybranyDostawca, WszyscyDostawcy };
-
-tz::db::Table& purchases() {
-    return *ModulDanych1->TableTowary;
-}
-
-tz::db::Table& suppliers() {
-    return *ModulDanych1->TableDostawcy;
-}
-
-} // namespace
-
 // Each setting alone would have the purchase grid rebuild the view; suspended, the first read after
 // the last one builds it once.
 void TTowary::linkPurchasesToSupplier() {

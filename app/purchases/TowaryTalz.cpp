@@ -3,7 +3,7 @@
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/KalendarzOkresu.h"
-#include "app/registers/RegisterGridWindow.h"
+#include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Guard.h"
@@ -26,30 +26,14 @@ using tz::forms::NamedColor;
 
 namespace {
 
-QFont windowFont(bool bold = false) {
-    QFont font = registerWindowFont();
-    font.setBold(bold);
-    return font;
-}
-
 template <class W> W* bold(W* widget) {
-    widget->setFont(windowFont(true));
+    widget->setFont(boldWindowFont());
     return widget;
 }
 
 template <class W> W* inColour(W* widget, NamedColor name) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color(name));
-    palette.setColor(QPalette::ButtonText, color(name));
-    palette.setColor(QPalette::Text, color(name));
-    widget->setPalette(palette);
+    setTextColor(widget, name);
     return widget;
-}
-
-tz::forms::Button* button(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* b = new tz::forms::Button(caption, parent);
-    b->setHint(hint);
-    return b;
 }
 
 QFrame* panel(QWidget* parent) {
@@ -133,10 +117,10 @@ QWidget* TTowary::buildSuppliers() {
 
     auto* search = new QHBoxLayout;
     EditSzukajDostawcyTowarow = new tz::forms::Edit(box);
-    BitBtnSzukaj = button(QStringLiteral("&Szukaj"),
-                          QStringLiteral("Szukanie dostawcy po symbolu lub jego części"), box);
+    BitBtnSzukaj = hintedButton(QStringLiteral("&Szukaj"),
+                                QStringLiteral("Szukanie dostawcy po symbolu lub jego części"), box);
     OdswierzanieTablicyDostawcow =
-        button(QStringLiteral("Odśwież"), QStringLiteral("Odświeżenie tablicy dostawców"), box);
+        hintedButton(QStringLiteral("Odśwież"), QStringLiteral("Odświeżenie tablicy dostawców"), box);
     search->addWidget(EditSzukajDostawcyTowarow, 1);
     search->addWidget(BitBtnSzukaj);
     search->addWidget(OdswierzanieTablicyDostawcow);
@@ -252,7 +236,7 @@ QWidget* TTowary::buildTotals() {
     total(LabelSumaVat, EditSumaVat, QStringLiteral("Wartość Vat"), 2);
     total(LabelSumaBrutto, EditSumaBrutto, QStringLiteral("Wartość Brutto"), 3);
     BitBtnZamknij =
-        button(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), box);
+        hintedButton(QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie i opuszczenie formatki"), box);
     grid->addWidget(BitBtnZamknij, 1, 4);
     grid->setColumnStretch(0, 1);
     return box;
@@ -293,9 +277,9 @@ QWidget* TTowary::buildLineEdits() {
           "CenaReferencyjna", 75);
     bold(DBEditCenaReferencyjna);
 
-    BitBtnPrzeliczPowtornie = button(QStringLiteral("Przelicz powtórnie"),
-                                     QStringLiteral("Powtórne przeliczenie widocznego towaru"), Panel1);
-    BitBtnPoprawVat_Brutto = button(QStringLiteral("Popraw Vat i Brutto"), QString(), Panel1);
+    BitBtnPrzeliczPowtornie = hintedButton(QStringLiteral("Przelicz powtórnie"),
+                                           QStringLiteral("Powtórne przeliczenie widocznego towaru"), Panel1);
+    BitBtnPoprawVat_Brutto = hintedButton(QStringLiteral("Popraw Vat i Brutto"), QString(), Panel1);
     grid->addWidget(BitBtnPrzeliczPowtornie, 1, at++);
     grid->addWidget(BitBtnPoprawVat_Brutto, 1, at++);
     return Panel1;
@@ -305,8 +289,8 @@ QWidget* TTowary::buildMarkedSum() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    SumujZaznaczonyTowar = inColour(bold(button(QStringLiteral("Sumuj zaznaczony towar"),
-                                                QStringLiteral("Sumowanie zaznaczonego towaru"), box)),
+    SumujZaznaczonyTowar = inColour(bold(hintedButton(QStringLiteral("Sumuj zaznaczony towar"),
+                                                      QStringLiteral("Sumowanie zaznaczonego towaru"), box)),
                                     NamedColor::Navy);
     row->addWidget(SumujZaznaczonyTowar);
 
@@ -335,20 +319,23 @@ QWidget* TTowary::buildSideTableAndPrint() {
     Panel5->setToolTip(QStringLiteral("Drukowanie na ekranie(drukarce) "));
     auto* buttons = new QHBoxLayout(Panel5);
     buttons->setContentsMargins(4, 3, 4, 3);
-    TworzTablice = button(QStringLiteral("Utwórz tablicę kopii"), QString(), Panel5);
-    Kopiuj = button(QStringLiteral("&Kopiuj towary"),
-                    QStringLiteral("Kopiowanie danych towarów z dolnej tabeli  do tabeli pomocniczej - układ "
-                                   "kolumn jak w raporcie"),
-                    Panel5);
-    BitBtnDrukuj1 = button(QStringLiteral("&Drukuj kopie"),
-                           QStringLiteral("Drukowanie na ekranie (drukarce) towarów wraz z podsumowaniem za "
-                                          "wybrany okres czasu - do drukowania w PDF i EXCEL"),
-                           Panel5);
-    BitBtnDrukuj = button(QStringLiteral("Drukuj"),
-                          QStringLiteral("Drukowanie na ekranie(drukarce) wszystkich dostawców z wartością "
-                                         "zakupionych od nich towarów dla danego okresu"),
-                          Panel5);
-    BitBtnDrukuj2 = button(
+    TworzTablice = hintedButton(QStringLiteral("Utwórz tablicę kopii"), QString(), Panel5);
+    Kopiuj = hintedButton(
+        QStringLiteral("&Kopiuj towary"),
+        QStringLiteral("Kopiowanie danych towarów z dolnej tabeli  do tabeli pomocniczej - układ "
+                       "kolumn jak w raporcie"),
+        Panel5);
+    BitBtnDrukuj1 =
+        hintedButton(QStringLiteral("&Drukuj kopie"),
+                     QStringLiteral("Drukowanie na ekranie (drukarce) towarów wraz z podsumowaniem za "
+                                    "wybrany okres czasu - do drukowania w PDF i EXCEL"),
+                     Panel5);
+    BitBtnDrukuj =
+        hintedButton(QStringLiteral("Drukuj"),
+                     QStringLiteral("Drukowanie na ekranie(drukarce) wszystkich dostawców z wartością "
+                                    "zakupionych od nich towarów dla danego okresu"),
+                     Panel5);
+    BitBtnDrukuj2 = hintedButton(
         QStringLiteral("Drukuj1"),
         QStringLiteral("Drukowanie na ekranie(drukarce) towarów od wybranego dostawcy za wybrany okres"),
         Panel5);

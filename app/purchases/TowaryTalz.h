@@ -192,7 +192,9 @@ private:
     void showRecordCount();
     void showPeriodDone();
     void linkPurchasesToSupplier();
-    int mode() const { return RadioGroupDlaDostawcow->itemIndex(); }
+    // The items of RadioGroupDlaDostawcow; no item chosen gives a value outside them.
+    enum Mode : int { WybranyDostawca, WszyscyDostawcy };
+    Mode mode() const { return static_cast<Mode>(RadioGroupDlaDostawcow->itemIndex()); }
     void sumView(double& netto, double& vat, double& brutto);
     void showSums(double netto, double vat, double brutto);
     void sumAndStoreCurrentSupplier();

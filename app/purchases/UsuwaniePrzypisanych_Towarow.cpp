@@ -2,6 +2,7 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PurgeRange.h"
+#include "app/windows/WindowParts.h"
 #include "platform/db/Dbi.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
@@ -37,10 +38,6 @@ const ChoiceTexts kChoiceTexts[] = {
 };
 constexpr int kChoiceCount = static_cast<int>(std::size(kChoiceTexts));
 
-tz::db::Table& purchases() {
-    return *ModulDanych1->TableTowary;
-}
-
 class ControlsDisabled {
 public:
     explicit ControlsDisabled(tz::db::Table& table) : table_(table) { table_.disableControls(); }
@@ -51,13 +48,6 @@ public:
 private:
     tz::db::Table& table_;
 };
-
-void paint(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, tz::forms::NamedColor colour) {
-    QPalette palette = widget.palette();
-    for (const QPalette::ColorRole role : roles)
-        palette.setColor(role, tz::forms::color(colour));
-    widget.setPalette(palette);
-}
 
 void copyName(char* target, std::size_t capacity, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit().left(static_cast<int>(capacity) - 1);
@@ -113,17 +103,17 @@ void PakujTabeleTowary() {
 
 TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("USUWANIE PRZYPISANYCH TOWARÓW ZA LATA POPRZEDNIE"));
-    setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(windowFont());
 
     LabelAktualnyRok = new tz::forms::Label(this);
     LabelAktualnyRok->setFont(tz::forms::namedFont(QStringLiteral("Times New Roman"), 18, true));
-    paint(*LabelAktualnyRok, {QPalette::WindowText}, tz::forms::NamedColor::Navy);
+    setTextColor(LabelAktualnyRok, tz::forms::NamedColor::Navy);
     LabelAktualnyRok->setAlignment(Qt::AlignCenter);
 
     LabelInformacja_Uwaga = new tz::forms::Label(
         QStringLiteral("Pamiętaj o zrobieniu kopii przed usunięciem obrotów lat poprzednich."), this);
-    LabelInformacja_Uwaga->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true));
-    paint(*LabelInformacja_Uwaga, {QPalette::WindowText}, tz::forms::NamedColor::Maroon);
+    LabelInformacja_Uwaga->setFont(boldWindowFont());
+    setTextColor(LabelInformacja_Uwaga, tz::forms::NamedColor::Maroon);
     LabelInformacja_Uwaga->setAlignment(Qt::AlignCenter);
 
     Memo1 = new tz::forms::Memo(this);
@@ -139,7 +129,7 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
         QString(),
     };
     Memo1->setPlainText(note.join(QLatin1Char('\n')));
-    paint(*Memo1, {QPalette::Base}, tz::forms::NamedColor::ButtonFace);
+    setEditBackground(Memo1, tz::forms::NamedColor::ButtonFace);
     // room for the whole note without scrolling
     Memo1->setMinimumWidth(580);
     Memo1->setFocusPolicy(Qt::ClickFocus);
@@ -148,8 +138,7 @@ TUsuwaniePrzypisanychTowarow::TUsuwaniePrzypisanychTowarow(QWidget* owner) : tz:
 
     UsuwamTowary = new tz::forms::Button(QStringLiteral("Usuwam przypisane Towary"), this);
     UsuwamTowary->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 10, true));
-    paint(*UsuwamTowary, {QPalette::ButtonText}, tz::forms::NamedColor::Red);
-    UsuwamTowary->setAutoDefault(false);
+    setTextColor(UsuwamTowary, tz::forms::NamedColor::Red);
     UsuwamTowary->setMinimumHeight(2 * UsuwamTowary->sizeHint().height());
     UsuwamTowary->hide();
 
@@ -184,7 +173,7 @@ QLayout* TUsuwaniePrzypisanychTowarow::createChoiceRow() {
 
     LabelWybranyRok = new tz::forms::Label(QStringLiteral("Wybrany rok do usunięcia:"), this);
     SpinEditWybranyRok = new tz::forms::SpinEdit(this);
-    SpinEditWybranyRok->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true));
+    SpinEditWybranyRok->setFont(boldWindowFont());
     SpinEditWybranyRok->setRange(2010, 2099);
     SpinEditWybranyRok->setValue(2010);
     SpinEditWybranyRok->setMinimumWidth(80);
@@ -211,8 +200,8 @@ QLayout* TUsuwaniePrzypisanychTowarow::createCountsGrid() {
     LabelNajstarszyRokZapisow =
         new tz::forms::Label(QStringLiteral("Najstarszy rok przypisanych towarów:"), this);
     EditNajstarszyRok = new tz::forms::Edit(this);
-    EditNajstarszyRok->setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8, true));
-    paint(*EditNajstarszyRok, {QPalette::Text}, tz::forms::NamedColor::Navy);
+    EditNajstarszyRok->setFont(boldWindowFont());
+    setTextColor(EditNajstarszyRok, tz::forms::NamedColor::Navy);
     for (tz::forms::Edit* edit : {EditIloscRekordow, EditNajstarszyRok}) {
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(100);
@@ -243,7 +232,6 @@ QLayout* TUsuwaniePrzypisanychTowarow::createButtonRow() {
 
 tz::forms::Button* TUsuwaniePrzypisanychTowarow::button(const QString& caption) {
     auto* b = new tz::forms::Button(caption, this);
-    b->setAutoDefault(false);
     b->setMinimumWidth(90);
     return b;
 }

@@ -1,10 +1,12 @@
 #include "app/registers/DostawcyTalz.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "app/data/TableEditing.h"
 #include "app/registers/RegisterGridWindow.h"
+#include "app/registers/SymbolToName.h"
 #include "app/registers/TitleIndex.h"
-#include "app/registers/WindowParts.h"
 #include "app/reports/Dostawcy_Druk.h"
+#include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Messages.h"
 
@@ -19,10 +21,6 @@ namespace {
 const QString kNumerTitle = QStringLiteral("Nr");
 const QString kSymbolTitle = QStringLiteral("Nazwa skrócona dostawcy(symbol)");
 
-tz::db::Table& suppliers() {
-    return *ModulDanych1->TableDostawcy;
-}
-
 // A restaurant field that is empty leaves the supplier's copy of it as it was.
 void copyUnlessNull(const tz::db::Table& from, const QString& fromField, tz::db::Table& to,
                     const QString& toField) {
@@ -35,7 +33,7 @@ void copyUnlessNull(const tz::db::Table& from, const QString& fromField, tz::db:
 
 TDostawcy::TDostawcy(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("DOSTAWCY FIRMY"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
 
     Szukaj = hintedButton(QStringLiteral("&Szukaj"), QStringLiteral("Szukanie po nazwie dostawcy"), this);
     EditSzukaj = new tz::forms::Edit(this);
@@ -142,9 +140,7 @@ QWidget* TDostawcy::createDetails() {
     CheckBoxPrzepiszSymbolNazwa->setChecked(true);
     form->addRow(QString(), CheckBoxPrzepiszSymbolNazwa);
     LabelTrybPracy = new tz::forms::Label(QStringLiteral("Tryb pracy"), details);
-    QFont bold = LabelTrybPracy->font();
-    bold.setBold(true);
-    LabelTrybPracy->setFont(bold);
+    LabelTrybPracy->setFont(boldWindowFont());
     form->addRow(QString(), LabelTrybPracy);
     return details;
 }

@@ -3,7 +3,7 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/TitleIndex.h"
-#include "app/registers/WindowParts.h"
+#include "app/windows/WindowParts.h"
 
 TGrupyTowarow* GrupyTowarow = nullptr;
 
@@ -14,7 +14,7 @@ const QString kGrupaTitle = QStringLiteral("Grupa towaru");
 
 TGrupyTowarow::TGrupyTowarow(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("GRUPY TOWARÓW"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
 
     DBGrid1 = new tz::forms::DataGrid(this);
     DBGrid1->setDataSource(ModulDanych1->DataSourceGrupyTowarow);

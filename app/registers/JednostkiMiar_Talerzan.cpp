@@ -3,13 +3,13 @@
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
-#include "app/registers/WindowParts.h"
+#include "app/windows/WindowParts.h"
 
 TJednostkiMiarTalerzan* JednostkiMiarTalerzan = nullptr;
 
 TJednostkiMiarTalerzan::TJednostkiMiarTalerzan(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("JEDNOSTKI MIAR"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
     TableJednostkiMiar = new tz::db::Table(this);
     TableJednostkiMiar->setDatabaseName(kAliasName);
     TableJednostkiMiar->setTableName(QStringLiteral("JednostkiMiar.DB"));

@@ -1,8 +1,10 @@
 #include "app/registers/ParametryTalz.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "app/data/TableEditing.h"
 #include "app/registers/RegisterGridWindow.h"
-#include "app/registers/WindowParts.h"
+#include "app/registers/SymbolToName.h"
+#include "app/windows/WindowParts.h"
 #include "platform/forms/Messages.h"
 
 #include <QFormLayout>
@@ -17,14 +19,6 @@ using tz::forms::NamedColor;
 
 namespace {
 
-Table& owners() {
-    return *ModulDanych1->TableWlasciciel;
-}
-
-Table& parameters() {
-    return *ModulDanych1->TableParametry;
-}
-
 void markActive(Table& table, bool active) {
     table.setFieldValue("Aktywny", active);
     table.setFieldValue("AktywnyString", active ? QStringLiteral("TAK") : QStringLiteral("NIE"));
@@ -34,13 +28,13 @@ void markActive(Table& table, bool active) {
 
 void followActiveMark() {
     // The restaurants window's exit may have closed the table under this window: no row is then active.
-    Parametry->CheckBoxAktywny->setChecked(owners().active() &&
-                                           owners().fieldValue("Aktywny") == Value(true));
+    Parametry->CheckBoxAktywny->setChecked(restaurants().active() &&
+                                           restaurants().fieldValue("Aktywny") == Value(true));
 }
 
 TParametry::TParametry(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("PARAMETRY"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
 
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new tz::forms::PageControl(this);
@@ -81,11 +75,9 @@ QWidget* TParametry::buildOwnerPage() {
     auto* number = new QFormLayout;
     DBEditNrKolejny = bound(new tz::forms::DataEdit(page), source, "NrKolejny");
     DBEditNrKolejny->setReadOnly(true);
-    DBEditNrKolejny->setFont(boldRegisterFont());
+    DBEditNrKolejny->setFont(boldWindowFont());
     DBEditNrKolejny->setFixedWidth(70);
-    QPalette face = DBEditNrKolejny->palette();
-    face.setColor(QPalette::Base, tz::forms::color(NamedColor::ButtonFace));
-    DBEditNrKolejny->setPalette(face);
+    setEditBackground(DBEditNrKolejny, NamedColor::ButtonFace);
     number->addRow(QStringLiteral("Numer kolejny:"), DBEditNrKolejny);
     top->addLayout(number);
     column->addLayout(top);
@@ -93,7 +85,7 @@ QWidget* TParametry::buildOwnerPage() {
     DBGrid1 = new tz::forms::DataGrid(page);
     DBGrid1->setDataSource(source);
     DBGrid1->setReadOnly(true);
-    DBGrid1->setFont(boldRegisterFont());
+    DBGrid1->setFont(boldWindowFont());
     DBGrid1->setColumns(
         {maroonTitledColumn(QStringLiteral("Numer"), QStringLiteral("Nr"), 40),
          maroonTitledColumn(QStringLiteral("Symbol"), QStringLiteral("Nazwa skrócona (Symbol)"), 260),
@@ -159,7 +151,7 @@ QWidget* TParametry::buildParametersPage() {
 void TParametry::BitBtnZapiszClick(QObject*) {
     if (PageControl1->currentWidget() != TabSheet1)
         return;
-    Table& table = owners();
+    Table& table = restaurants();
     const bool symbolEmpty = table.fieldValue("Symbol").isNull();
     const bool nameEmpty = table.fieldValue("Nazwa").isNull();
     if (!symbolEmpty && !nameEmpty) {
@@ -192,7 +184,7 @@ void TParametry::DBEditSymbolExit(QObject*) {
 }
 
 void TParametry::CheckBoxAktywnyClick(QObject*) {
-    Table& table = owners();
+    Table& table = restaurants();
     table.edit();
     markActive(table, CheckBoxAktywny->isChecked());
     table.post();
@@ -229,7 +221,7 @@ void TParametry::ZapiszClick(QObject*) {
 }
 
 void TParametry::BitBtn1Click(QObject*) {
-    owners().close();
+    restaurants().close();
     parameters().close();
     close();
 }

@@ -28,19 +28,6 @@ void showEditingButtonsOnly(tz::forms::DataNavigator& navigator) {
                         QStringLiteral("Anuluj")});
 }
 
-tz::forms::GridColumn maroonTitledColumn(const QString& field, const QString& title, int width) {
-    tz::forms::GridColumn column(field, title, width);
-    column.titleColor = tz::forms::color(tz::forms::NamedColor::Maroon);
-    QFont bold = registerWindowFont();
-    bold.setBold(true);
-    column.titleFont = bold;
-    return column;
-}
-
-QFont registerWindowFont() {
-    return tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8);
-}
-
 void fillWidth(tz::forms::DataGrid& grid) {
     grid.horizontalHeader()->setStretchLastSection(true);
 }

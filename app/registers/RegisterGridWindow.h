@@ -16,11 +16,5 @@ void layOutRegisterGridWindow(QWidget& window, tz::forms::DataNavigator& navigat
 // Only insert, delete, edit, post and cancel, with their hints.
 void showEditingButtonsOnly(tz::forms::DataNavigator& navigator);
 
-// A column whose title is maroon and bold.
-tz::forms::GridColumn maroonTitledColumn(const QString& field, const QString& title, int width);
-
 // The last column takes the width the others leave.
 void fillWidth(tz::forms::DataGrid& grid);
-
-// The font of the program's windows.
-QFont registerWindowFont();

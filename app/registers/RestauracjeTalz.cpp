@@ -1,8 +1,10 @@
 #include "app/registers/RestauracjeTalz.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "app/data/TableEditing.h"
 #include "app/registers/RegisterGridWindow.h"
-#include "app/registers/WindowParts.h"
+#include "app/registers/SymbolToName.h"
+#include "app/windows/WindowParts.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Messages.h"
 
@@ -15,14 +17,6 @@ bool MoznaZamknacRestauracje = false;
 
 using tz::db::Table;
 using tz::forms::NamedColor;
-
-namespace {
-
-Table& restaurants() {
-    return *ModulDanych1->TableWlasciciel;
-}
-
-} // namespace
 
 void LiczAktywneRestauracje(std::uint16_t& count) {
     count = 0;
@@ -38,7 +32,7 @@ void LiczAktywneRestauracje(std::uint16_t& count) {
 
 TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("Restauracje"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
     tz::db::DataSource* source = ModulDanych1->DataSourceWlasciciel;
 
     auto* layout = new QVBoxLayout(this);
@@ -53,7 +47,7 @@ TRestauracje::TRestauracje(QWidget* owner) : tz::forms::Form(owner) {
     layout->addWidget(DBGrid1, 1);
 
     auto* panel = new QWidget(this);
-    panel->setFont(boldRegisterFont());
+    panel->setFont(boldWindowFont());
     auto* fields = new QFormLayout(panel);
     fields->setContentsMargins(0, 0, 0, 0);
     DBEditSymbol = bound(new tz::forms::DataEdit(this), source, "Symbol");

@@ -3,13 +3,13 @@
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/registers/RegisterGridWindow.h"
-#include "app/registers/WindowParts.h"
+#include "app/windows/WindowParts.h"
 
 TStawkiVatTalerzan* StawkiVatTalerzan = nullptr;
 
 TStawkiVatTalerzan::TStawkiVatTalerzan(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("STAWKI VAT"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
     TableStawkiVat = new tz::db::Table(this);
     TableStawkiVat->setDatabaseName(kAliasName);
     TableStawkiVat->setTableName(QStringLiteral("StawkiVat.db"));

@@ -1,15 +1,17 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "app/data/TableEditing.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
 #include "app/registers/JednostkiMiar_Talerzan.h"
 #include "app/registers/PriceColor.h"
 #include "app/registers/RegisterGridWindow.h"
 #include "app/registers/StawkiVat_Talerzan.h"
+#include "app/registers/SymbolToName.h"
 #include "app/registers/TitleIndex.h"
 #include "app/registers/VatRate.h"
-#include "app/registers/WindowParts.h"
 #include "app/reports/TowaryPodstawoweWgGrup_Druk.h"
+#include "app/windows/WindowParts.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Messages.h"
@@ -29,14 +31,6 @@ using tz::forms::NamedColor;
 
 namespace {
 
-Table& goods() {
-    return *ModulDanych1->TableTowaryPodstawowe;
-}
-
-Table& groups() {
-    return *ModulDanych1->TableGrupyTowarow;
-}
-
 void showFirstItem(tz::forms::ComboBox* box) {
     box->setText(box->count() > 0 ? box->itemText(0) : QString());
 }
@@ -53,7 +47,7 @@ void showFirstVatAndUnit() {
 
 TTowaryPodstawowe::TTowaryPodstawowe(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("TOWARY PODSTAWOWE - WPROWADZANIE, PRZEGLĄD  I MODYFIKACJA"));
-    setFont(registerWindowFont());
+    setFont(windowFont());
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildGoods(), 0, 0, 2, 1);
@@ -104,7 +98,7 @@ QWidget* TTowaryPodstawowe::buildGoods() {
     DBGrid1->setConfirmDelete(true);
     tz::forms::GridColumn group = maroonTitledColumn(QStringLiteral("NumerGrupy"), QStringLiteral("Gr."), 40);
     group.readOnly = true;
-    group.font = boldRegisterFont();
+    group.font = boldWindowFont();
     group.color = tz::forms::color(NamedColor::ButtonFace);
     DBGrid1->setColumns(
         {maroonTitledColumn(QStringLiteral("NrKol"), kNrKolTitle, 55), group,
@@ -117,7 +111,7 @@ QWidget* TTowaryPodstawowe::buildGoods() {
     DBTextGrupa = new tz::forms::DataText(panel);
     DBTextGrupa->setDataSource(ModulDanych1->DataSourceTowaryPodstawowe);
     DBTextGrupa->setDataField(QStringLiteral("Grupa"));
-    DBTextGrupa->setFont(boldRegisterFont());
+    DBTextGrupa->setFont(boldWindowFont());
     setTextColor(DBTextGrupa, NamedColor::Navy);
     column->addWidget(DBTextGrupa);
     return panel;
@@ -159,7 +153,7 @@ QWidget* TTowaryPodstawowe::buildDetails() {
 
     LabelNumerTowaru = new tz::forms::Label(QStringLiteral("Nr towaru:"), panel);
     DBTextNumerTowaru = bound(new tz::forms::DataText(panel), source, "Numer");
-    DBTextNumerTowaru->setFont(boldRegisterFont());
+    DBTextNumerTowaru->setFont(boldWindowFont());
     DBTextNumerTowaru->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     DBTextNumerTowaru->setMinimumWidth(60);
     form->addRow(LabelNumerTowaru, DBTextNumerTowaru);

@@ -1,6 +1,7 @@
 #include "app/reports/Dostawcy_Druk.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "app/reports/ListColumn.h"
 #include "platform/report/Items.h"
 
 using namespace tz::report;
@@ -13,18 +14,8 @@ const ReportFont kTimes9{"Times New Roman", 9};
 const ReportFont kTimes9Bold{"Times New Roman", 9, true};
 const ReportFont kArial8{"Arial", 8};
 
-// One column of the ruled list: its title in the page header and its field in the detail row.
-struct Column {
-    const char* titleItem;
-    const char* title;
-    const char* detailItem;
-    const char* field;
-    double x;
-    double width;
-};
-
 // The row number column comes first and is built apart; the last column draws no right line.
-const Column kColumns[] = {
+const ListColumn kColumns[] = {
     {"QRLabelSymbolDostawcy", "Symbol dostawcy", "QRDBTextSymbolDostawcy", "Symbol", 10.8, 46.6},
     {"QRLabelAdresDostawcy", "Adres dostawcy", "QRDBText1", "Adres", 58.5, 55.3},
     {"QRLabelEMail", "E-mail", "QRDBText2", "E_mail", 114.6, 36.2},
@@ -57,7 +48,7 @@ TDostawcyDruk::TDostawcyDruk(QWidget* owner) : tz::forms::Form(owner), QuickRep1
         .setAlignment(Alignment::Right)
         .setFont(kTimes9)
         .setRightLine(true);
-    for (const Column& column : kColumns) {
+    for (const ListColumn& column : kColumns) {
         const bool ruled = &column != &std::end(kColumns)[-1];
         header.add<Label>(column.titleItem, column.title, Geometry{column.x, kTitleTop, column.width})
             .setFont(kTimes9Bold)

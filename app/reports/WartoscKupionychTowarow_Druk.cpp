@@ -1,6 +1,7 @@
 #include "app/reports/WartoscKupionychTowarow_Druk.h"
 
 #include "app/data/Modul_Danych1.h"
+#include "app/reports/ListColumn.h"
 #include "platform/report/Items.h"
 
 using namespace tz::report;
@@ -9,22 +10,9 @@ TWartoscKupionychTowarowDruk* WartoscKupionychTowarowDruk = nullptr;
 
 namespace {
 
-// One supplier column: its title in the page header, its field in the detail row and, for the totals,
-// its sum in the summary; sums and their fields print with the mask "0.00".
-struct Column {
-    const char* titleItem;
-    const char* title;
-    const char* detailItem;
-    const char* field;
-    double x;
-    double width;
-    Alignment alignment;
-    bool detailTransparent;
-    const char* sumItem; // none: the column has no sum
-};
-
+// Sums and their fields print with the mask "0.00".
 // The row number column comes first and is built apart; the last column draws no right line.
-const Column kColumns[] = {
+const ListColumn kColumns[] = {
     {"QRLabelDostawca", "Dostawca", "QRDBTextDostawca", "Symbol", 14.6, 76.7, Alignment::Left, true, nullptr},
     {"QRLabelWartoscNetto", "Wartość Netto", "QRDBTextWartoscNetto", "WartoscNettoSuma", 92.6, 26.5,
      Alignment::Right, true, "QRExprSumaWartoscNetto"},
@@ -62,7 +50,7 @@ TWartoscKupionychTowarowDruk::TWartoscKupionychTowarowDruk(QWidget* owner)
         .setAlignment(Alignment::Right)
         .setTransparent(true)
         .setRightLine(true);
-    for (const Column& column : kColumns) {
+    for (const ListColumn& column : kColumns) {
         const bool ruled = &column != &std::end(kColumns)[-1];
         header.add<Label>(column.titleItem, column.title, Geometry{column.x, kTitleTop, column.width})
             .setAlignment(column.alignment)

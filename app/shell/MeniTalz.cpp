@@ -17,6 +17,7 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniObrazki.h"
 #include "app/shell/UzupelnijListeZTabeli.h"
+#include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/os/Clock.h"
@@ -58,7 +59,7 @@ void refillUnitAndVatLists(QComboBox* units, QComboBox* vatMarks) {
 
 TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("PROGRAM TALERZANIA wer. 2.52"));
-    setFont(tz::forms::namedFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(windowFont());
     setCentred(false);
 
     auto* layout = new QVBoxLayout(this);

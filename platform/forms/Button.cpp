@@ -3,6 +3,8 @@
 namespace tz::forms {
 
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Qt makes a dialog's buttons answer Enter typed elsewhere in the window; these never do.
+    setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         onClick(this);
         if (modalResult_ == ModalResult::None)

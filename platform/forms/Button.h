@@ -8,7 +8,8 @@
 namespace tz::forms {
 
 // Push, bit and speed buttons: a caption with an & accelerator, a hint, an optional picture, and
-// a modal result that ends the modal showing of its window after the click handler.
+// a modal result that ends the modal showing of its window after the click handler. Enter typed in
+// an edit of the window presses none of them.
 class Button : public QPushButton {
     Q_OBJECT
 public:

@@ -20,7 +20,6 @@ DataNavigator::DataNavigator(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     for (int i = 0; i < navigateButtonCount; ++i) {
         auto* b = new Button(QString::fromUtf8(glyphs[i]), this);
-        b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedWidth(kButtonWidth);
         b->onClick = [this, i](QObject*) { press(static_cast<NavigateButton>(i)); };

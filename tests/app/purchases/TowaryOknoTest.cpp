@@ -5,6 +5,9 @@
 #include "tests/app/purchases/TowaryFixture.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -179,6 +182,28 @@ TEST_F(TowaryOknoTest, OpeningPutsTheControlsIntoTheirStartStateButKeepsTheBound
         EXPECT_EQ(DataOkresuOd, dayNumber(QDate(2025, 1, 14)));
         EXPECT_EQ(viewCount(), 1);
         EXPECT_FALSE(Towary->TworzTablice->isEnabled()) << "Par1 is false: the button keeps its state";
+    });
+}
+
+TEST_F(TowaryOknoTest, EnterTypedInAnyEditPressesNoButton) {
+    addPurchase(addSupplier(QStringLiteral("DOSTAWCA")), QDate(2026, 12, 16), 10);
+    inReview([&] {
+        QObject scope;
+        QStringList pressed;
+        for (QPushButton* button : Towary->findChildren<QPushButton*>())
+            QObject::connect(button, &QPushButton::clicked, &scope,
+                             [&, button] { pressed << button->text(); });
+        int typedIn = 0;
+        for (QLineEdit* edit : Towary->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled())
+                continue;
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            ++typedIn;
+        }
+        EXPECT_GT(typedIn, 3);
+        EXPECT_TRUE(pressed.isEmpty()) << pressed.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(Towary->isVisible());
     });
 }
 

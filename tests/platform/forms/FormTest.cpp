@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/DataNavigator.h"
+#include "platform/forms/Edit.h"
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 #include "platform/forms/StandardControls.h"
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cerrno>
@@ -35,6 +37,27 @@ TEST(Form, ModalShowingOfAVisibleModelessFormRaisesThePlatformError) {
     EXPECT_EQ(log.messages()[0].text, formText(FormText::VisibleWindowModal));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.isShownModal());
+}
+
+TEST(Form, EnterTypedInAnEditPressesNoButtonEvenOneThatHadTheFocus) {
+    Form form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* edit = new Edit(&form);
+    auto* button = new Button("&Zapisz", &form);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    int clicks = 0;
+    button->onClick = [&](QObject*) { ++clicks; };
+    form.showModeless();
+    for (bool buttonFocusedFirst : {false, true}) {
+        if (buttonFocusedFirst)
+            button->setFocus();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(clicks, 0) << "button focused first: " << buttonFocusedFirst;
+    }
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST(Form, ButtonWithModalResultEndsTheModalShowingAfterItsHandler) {

@@ -1,33 +1,34 @@
 #pragma once
 
 #include "platform/db/DataSource.h"
-#include "platform/db/Table.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/Colors.h"
-#include "platform/forms/DataEdit.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/GridColumn.h"
 
+#include <QColor>
 #include <QFont>
 
-// Pieces the register windows share.
+// The pieces the program's windows are built from.
 
-bool isEditing(const tz::db::Table& table);
+// The font of the program's windows.
+QFont windowFont();
+QFont boldWindowFont();
 
-// Posts the row and flushes the table's cursor to disk; a failing flush raises the engine's error.
-void postAndFlush(tz::db::Table& table);
-
-// When `ticked` and the symbol's table is being edited: the symbol edit's text goes into the name
-// edit and into the name's field.
-void copySymbolToName(const tz::forms::DataEdit& symbol, tz::forms::DataEdit& name, bool ticked);
-
-// The register windows' font in bold.
-QFont boldRegisterFont();
-
-// A button that Enter in an edit does not press.
+// A button that shows its hint while the mouse rests on it.
 tz::forms::Button* hintedButton(const QString& caption, const QString& hint, QWidget* parent);
 
+// Colours the text a widget shows in the palette role the widget draws it in: edits, memos and grids
+// their text, push buttons their caption, labels, check boxes and group boxes theirs (a check box's
+// mark keeps its own colour).
+void setTextColor(QWidget* widget, const QColor& colour);
 void setTextColor(QWidget* widget, tz::forms::NamedColor colour);
+
+// The background of an edit or a memo.
+void setEditBackground(QWidget* edit, tz::forms::NamedColor colour);
+
+// A column whose title is maroon and bold.
+tz::forms::GridColumn maroonTitledColumn(const QString& field, const QString& title, int width);
 
 // Makes the grid at least as wide as its columns and a vertical scroll bar, so no column is cut.
 void fitColumns(tz::forms::DataGrid* grid);
