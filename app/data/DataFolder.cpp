@@ -36,5 +36,11 @@ void createDataFolder(const QString& hostFolder) {
         table.fieldDefs() = layout.fields;
         table.indexDefs() = layout.indexes;
         table.createTable();
+        if (layout.rangeFields.isEmpty())
+            continue;
+        table.open();
+        for (const QString& field : layout.rangeFields)
+            table.makeRangeIndex(field);
+        table.close();
     }
 }

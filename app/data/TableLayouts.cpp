@@ -91,7 +91,8 @@ TableLayout towary() {
              alpha("RestauracjaSymbol", 40)},
             {primary("Numer"), index("NrDostawcySymbolInd", {"NumerDostawcy", "Symbol"}),
              index("NrDostawcyDataZakupuInd", {"NumerDostawcy", "DataZakupu"}),
-             index("NumerDostawcyInd", {"NumerDostawcy"}), index("SymbolInd", {"Symbol"})}};
+             index("NumerDostawcyInd", {"NumerDostawcy"}), index("SymbolInd", {"Symbol"})},
+            {"DataZakupu"}};
 }
 
 TableLayout dostawcy() {

@@ -103,6 +103,11 @@ void Table::setFilterFields(const QString& fields) {
         invalidateView(true);
 }
 
+void Table::makeRangeIndex(const QString& field) {
+    requireActive();
+    m_store->ensureIndexOn(fieldByName(field).fieldName());
+}
+
 void Table::setMasterSource(DataSource* source) {
     if (masterSource() == source)
         return;

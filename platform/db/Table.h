@@ -80,6 +80,9 @@ public:
     // The fields the record filter reads ("A;B"); only they are read for the rows it judges. Any
     // other field it reads costs a read of that row by its id. Empty: every field.
     void setFilterFields(const QString& fields);
+    // Makes now the index of the engine's own that a range of the field reads through, which the
+    // first filtered read would make otherwise; for a new file. The table must be open.
+    void makeRangeIndex(const QString& field);
     void setMasterSource(DataSource* source);
     DataSource* masterSource() const;
     void setMasterFields(const QString& fields); // "Numer" or "A;B"

@@ -22,6 +22,8 @@ namespace tz::db {
 
 namespace {
 
+constexpr int kBusyMs = 5000; // how long a statement waits for another program's lock
+
 std::function<void(const std::exception&)>& idleFailureHandler() {
     static std::function<void(const std::exception&)> handler = [](const std::exception& error) {
         qWarning("%s", error.what());
@@ -230,7 +232,7 @@ void TableStore::openFile() {
         closeFile();
         throw failure;
     }
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, kBusyMs);
     try {
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -362,7 +364,9 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
     QString stored;
     if (sqlite3_step(find.get()) == SQLITE_ROW)
         stored = textColumn(find.get(), 0);
-    if (stored.isEmpty() || stored.startsWith(QLatin1String("sqlite_")))
+    // the engine's own indexes and SQLite's are no indexes of the table's user
+    if (stored.isEmpty() || stored.startsWith(QLatin1String("sqlite_")) ||
+        stored.startsWith(QLatin1String("tz_"), Qt::CaseInsensitive))
         return std::nullopt;
     QStringList cols;
     if (const OneOffStatement info =
@@ -374,6 +378,10 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
 
 void TableStore::ensureIndexOn(const QString& column) {
     if (m_indexedColumns.contains(column.toLower()))
+        return;
+    // Never in the transaction of posted rows: on a full disk their commit would fail with the index,
+    // and they would be lost. Asked again at a later read, once they are saved.
+    if (m_inTransaction)
         return;
     m_indexedColumns << column.toLower();
     bool covered = false;
@@ -390,18 +398,37 @@ void TableStore::ensureIndexOn(const QString& column) {
                       column.compare(textColumn(info.get(), 2), Qt::CaseInsensitive) == 0;
         }
     }
-    if (covered)
+    if (!covered)
+        makeOwnIndex(column);
+}
+
+// Only a help for reading: whatever fails leaves the file as it was and tells nobody, and another
+// program's lock is not waited for. The rows are then found by reading the file through.
+void TableStore::makeOwnIndex(const QString& column) {
+    bool unchangedElsewhere = false;
+    try {
+        unchangedElsewhere = currentStamp() == m_stamp;
+    } catch (const EngineError&) {
         return;
+    }
     // a change of the layout waits for no statement of this connection: the walks read on by row id
     releaseReaders();
-    try {
-        beginWrite();
-        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-                 .arg(quote(QStringLiteral("tz_") + column), m_table, quote(column)));
-        m_sorts.clear();
-    } catch (const EngineError&) {
-        // the rows of the range are then found by reading the file through
-    }
+    sqlite3_busy_timeout(m_db, 0);
+    const QByteArray sql = QStringLiteral("BEGIN IMMEDIATE; CREATE INDEX IF NOT EXISTS %1 ON %2(%3); COMMIT")
+                               .arg(quote(QStringLiteral("tz_") + column), m_table, quote(column))
+                               .toUtf8();
+    if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK &&
+        !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, kBusyMs);
+    m_sorts.clear();
+    // our own change; one another program made before it is still to be seen at the next refresh
+    if (unchangedElsewhere)
+        try {
+            m_stamp = currentStamp();
+        } catch (const EngineError&) {
+            // the file went away meanwhile: the next read of it tells
+        }
 }
 
 sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {

@@ -52,7 +52,8 @@ public:
     std::optional<QStringList> indexColumns(const QString& indexName) const;
     // Gives the file an index of the engine's own on the column ("tz_" and its name) unless one of
     // its indexes starts with it already, so that a range of the column reads only its rows. Where
-    // the file cannot take it (read-only, busy), the rows are found without it.
+    // the file cannot take it (read-only, full, busy), the rows are found without it; while rows
+    // posted here wait for their commit, it waits too.
     void ensureIndexOn(const QString& column);
 
     sqlite3_stmt*
@@ -108,6 +109,7 @@ private:
     void openFile();
     void closeFile();
     void loadSchema();
+    void makeOwnIndex(const QString& column);
     void check(int rc, EngineText what) const;
 
     QString m_path;

@@ -90,6 +90,14 @@ QList<QVariantMap> readStoredRows(const QString& path) {
     return queryStored(path, QStringLiteral("SELECT * FROM \"%1\"").arg(tableOf(path)));
 }
 
+QStringList storedIndexes(const QString& path) {
+    QStringList names;
+    for (const QVariantMap& row :
+         queryStored(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' ORDER BY name")))
+        names << row.value(QStringLiteral("name")).toString();
+    return names;
+}
+
 QString checkIntegrity(const QString& path) {
     QStringList lines;
     for (const QVariantMap& row : queryStored(path, QStringLiteral("PRAGMA integrity_check")))

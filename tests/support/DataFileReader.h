@@ -15,6 +15,8 @@ QList<QVariantMap> queryStored(const QString& path, const QString& sql);
 std::optional<QList<QVariantMap>> tryQueryStored(const QString& path, const QString& sql);
 // Every row of the file's table, by column name.
 QList<QVariantMap> readStoredRows(const QString& path);
+// The names of the indexes stored in the file, in order.
+QStringList storedIndexes(const QString& path);
 // The answer of SQLite's integrity check: "ok" for a sound file.
 QString checkIntegrity(const QString& path);
 // The numbers stored as an infinity or not a number in the data files of the folder, as "file.field";

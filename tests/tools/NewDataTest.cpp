@@ -1,4 +1,5 @@
 #include "app/data/TableLayouts.h"
+#include "tests/support/DataFileReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,14 @@ TEST(NewData, CreatesTheEightTableFilesAndNothingElse) {
         expected << layout.fileName;
     expected.sort();
     EXPECT_EQ(entries(folder), expected);
+}
+
+// The first filtered read of the purchases would otherwise make it, and the user would wait for it.
+TEST(NewData, MakesTheEnginesRangeIndexWithThePurchaseFile) {
+    QTemporaryDir root;
+    ASSERT_EQ(runNewData({root.path()}), 0);
+    EXPECT_TRUE(storedIndexes(root.filePath("Towary.DB")).contains("tz_DataZakupu"));
+    EXPECT_EQ(checkIntegrity(root.filePath("Towary.DB")), "ok");
 }
 
 TEST(NewData, RefusesAFolderThatHoldsATableFileInAnyLetterCase) {

@@ -2,6 +2,7 @@
 
 #include "app/archive/OknoArchiwum.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -39,15 +40,4 @@ protected:
     static int parameter(const char* field);
 
     static constexpr const char* kDay = "01_03_2004";
-};
-
-// A tmpfs mounted over a folder in a mount namespace of this test process alone.
-class SmallDisk {
-public:
-    // The reason when mounting is not permitted here; empty once the disk is up.
-    QString mount(const QString& hostFolder, const QString& size);
-    ~SmallDisk();
-
-private:
-    QString folder_;
 };

@@ -1,9 +1,7 @@
 #include "TableFixture.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/db/DataSource.h"
-
-#include <QDir>
-#include <sqlite3.h>
+#include "tests/support/DataFileReader.h"
 
 using namespace tz::db;
 
@@ -35,19 +33,7 @@ protected:
             accept = table.fieldValue("Symbol").toString().startsWith(wanted);
         });
     }
-    QStringList indexes() {
-        QStringList names;
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(filePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='index' ORDER BY name", -1, &st,
-                           nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return names;
-    }
+    QStringList indexes() { return storedIndexes(filePath()); }
     std::unique_ptr<Table> t;
     QString wanted = "b";
     int judged = 0;
@@ -126,6 +112,7 @@ TEST_F(StaleFixture, ANewFilterStateTakesEffectAtTheNextRefreshAndNotBefore) {
 // A range promised beside the filter keeps every row outside it, an empty field included, away from
 // the filter, and gives the same rows; the engine's own index serves a field no index starts with.
 TEST_F(StaleFixture, ARangeBesideTheFilterSparesItTheRowsOutside) {
+    t->flush(); // the engine makes no index of its own while posted rows wait for their commit
     std::optional<FilterRange> range = FilterRange{"Dzien", Value::date(111), Value::date(121.5)};
     t->setOnFilterRange([&](Table&) { return range; });
     t->setFilterFields("Symbol");
