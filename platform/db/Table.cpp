@@ -623,9 +623,7 @@ void Table::remove() {
 void Table::emptyTable() {
     checkBrowseMode();
     m_view->dropReader(*m_store);
-    m_store->beginWrite();
-    m_store->write(m_store->statement(QStringLiteral("DELETE FROM %1").arg(m_store->quotedTable())),
-                   EngineText::DeleteRow);
+    m_store->removeAllRows();
     m_store->changed();
     rebuildView(false);
     dataEvent(int(Event::DataSetChanged));

@@ -120,7 +120,8 @@ public:
     void cancel();
     void remove(); // Delete
     // Deletes every row of the file in one statement, as remove() from the first row to the end
-    // would, row events aside; the cursor then stands on the empty view.
+    // would, row events aside, and makes it durable at once; the cursor then stands on the empty
+    // view.
     void emptyTable();
     bool modified() const { return m_modified; }
     void checkBrowseMode(); // posts a changed row, cancels an unchanged one

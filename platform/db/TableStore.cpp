@@ -503,6 +503,25 @@ void TableStore::commit() {
     m_stamp = currentStamp();
 }
 
+void TableStore::removeAllRows() {
+    beginWrite();
+    int wiping = 1;
+    if (const OneOffStatement now = prepareOneOff(m_db, "PRAGMA secure_delete");
+        now && sqlite3_step(now.get()) == SQLITE_ROW)
+        wiping = sqlite3_column_int(now.get(), 0);
+    {
+        // the connection's own setting comes back whatever the delete does
+        const auto restore = [this, wiping](void*) {
+            sqlite3_exec(m_db, QByteArray("PRAGMA secure_delete=" + QByteArray::number(wiping)).constData(),
+                         nullptr, nullptr, nullptr);
+        };
+        const std::unique_ptr<void, decltype(restore)> restored(this, restore);
+        exec(QStringLiteral("PRAGMA secure_delete=FAST"));
+        write(statement(QStringLiteral("DELETE FROM %1").arg(m_table)), EngineText::DeleteRow);
+    }
+    commit();
+}
+
 void TableStore::commitAll() {
     // one file that cannot be committed must not keep the others' work uncommitted
     std::exception_ptr firstFailure;

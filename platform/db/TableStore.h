@@ -63,6 +63,9 @@ public:
     void write(sqlite3_stmt* st, EngineText what); // runs a bound change; a failure names the file
     void beginWrite();
     void commit(); // ends the read transaction too
+    // Deletes every row and commits at once, with the work pending before it. The freed pages are
+    // not wiped first, so the rows written next take them without journaling what they held.
+    void removeAllRows();
     bool inTransaction() const { return m_inTransaction; }
 
     // Reads share one read transaction until the next turn of the event loop, a write or a commit, so

@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 #include "platform/db/Errors.h"
+#include "tests/support/DataFileReader.h"
 
 #include <functional>
 #include <limits>
@@ -340,6 +341,7 @@ TEST_F(TableFixture, EmptyTableLeavesWhatDeletingEveryRowLeaves) {
         createGoods(name);
         auto t = openTable(name);
         addRows(*t, rows);
+        t->flush();
         auto other = openTable(name);
         other->setIndexName("SymbolInd");
         other->last();
@@ -359,7 +361,10 @@ TEST_F(TableFixture, EmptyTableLeavesWhatDeletingEveryRowLeaves) {
         while (!t.eof())
             t.remove();
     });
-    const Value afterEmpty = emptied("Emptied.DB", [](Table& t) { t.emptyTable(); });
+    const Value afterEmpty = emptied("Emptied.DB", [&](Table& t) {
+        t.emptyTable();
+        EXPECT_TRUE(readStoredRows(filePath("Emptied.DB")).isEmpty()) << "the emptying is on disk at once";
+    });
     EXPECT_EQ(afterEmpty, afterRemoves);
     EXPECT_EQ(afterEmpty, Value(4)) << "numbers once given are not given again";
     EXPECT_EQ(symbols(*openTable("Emptied.DB")), QStringList{"NEW"});
