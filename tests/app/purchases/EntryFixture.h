@@ -14,11 +14,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    static tz::db::Table& purchases() { return *ModulDanych1->TableTowary; }
-    static tz::db::Table& goods() { return *ModulDanych1->TableTowaryPodstawowe; }
-    static tz::db::Table& groups() { return *ModulDanych1->TableGrupyTowarow; }
-    static tz::db::Table& suppliers() { return *ModulDanych1->TableDostawcy; }
-    static tz::db::Table& restaurants() { return *ModulDanych1->TableWlasciciel; }
     static TPrzypisywanieTowarow& window() { return *PrzypisywanieTowarow; }
 
     struct Good {

@@ -26,7 +26,6 @@ using tz::db::Value;
 // stored: no purchase line, no number that is not finite, every data file whole.
 class FailureTextsTest : public EntryFixture {
 public:
-    using EntryFixture::goods;
     using EntryFixture::inWindow;
     using EntryFixture::root;
     using EntryFixture::window;
@@ -155,7 +154,7 @@ const Condition conditions[] = {
              QTest::keyClicks(t.window().DBEditCenaReferencyjna, "abc");
              t.window().EditIlosc->setText("1");
              t.window().BitBtnPrzypiszTowarDostawcy->click();
-             t.goods().cancel();
+             goods().cancel();
          });
      },
      {"'abc' nie jest poprawną liczbą"}},

@@ -45,7 +45,6 @@ protected:
         ProgramFixture::TearDown();
     }
 
-    tz::db::Table& purchases() { return *ModulDanych1->TableTowary; }
     QString file() const { return dataPath("Towary.DB"); }
 
     // Lines of 2025 and of December 2026, with long texts so that deleting them frees pages.

@@ -1,5 +1,6 @@
-#include "app/data/Modul_Danych1.h"
 #include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
+
+#include "app/data/Modul_Danych1.h"
 #include "app/shell/MeniTalz.h"
 #include "platform/os/Clock.h"
 #include "tests/app/purchases/PurchaseRows.h"
@@ -27,8 +28,6 @@ protected:
         tz::os::setToday(QDate());
         ProgramFixture::TearDown();
     }
-
-    tz::db::Table& purchases() { return *ModulDanych1->TableTowary; }
 
     // Prepares and shows the window through the main window's command and runs `inside` in it.
     void inWindow(const std::function<void(TUsuwaniePrzypisanychTowarow&)>& inside) {

@@ -33,8 +33,6 @@ protected:
         restaurants.close();
     }
 
-    tz::db::Table& suppliers() { return *ModulDanych1->TableDostawcy; }
-
     void storeSuppliers(const QStringList& symbols) {
         suppliers().open();
         for (const QString& symbol : symbols) {

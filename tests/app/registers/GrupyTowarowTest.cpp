@@ -13,8 +13,6 @@ using tz::forms::NavigateButton;
 
 class GrupyTowarowTest : public ProgramFixture {
 protected:
-    tz::db::Table& groups() { return *ModulDanych1->TableGrupyTowarow; }
-
     void storeGroups(const QList<QPair<int, const char*>>& rows) {
         groups().open();
         for (const auto& [nrKol, name] : rows) {

@@ -16,7 +16,6 @@ using tz::forms::NavigateButton;
 class ParametryTest : public ProgramFixture {
 protected:
     static Table& owners() { return *ModulDanych1->TableWlasciciel; }
-    static Table& parameters() { return *ModulDanych1->TableParametry; }
     static TParametry& window() { return *Parametry; }
 
     void addOwners(const QList<std::pair<const char*, Value>>& rows) {

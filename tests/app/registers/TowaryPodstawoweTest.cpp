@@ -34,8 +34,6 @@ protected:
         ProgramFixture::TearDown();
     }
 
-    static Table& goods() { return *ModulDanych1->TableTowaryPodstawowe; }
-    static Table& groups() { return *ModulDanych1->TableGrupyTowarow; }
     static TTowaryPodstawowe& window() { return *TowaryPodstawowe; }
 
     // A group with its goods, left current.
