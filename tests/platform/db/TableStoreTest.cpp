@@ -87,6 +87,14 @@ private:
     int m_go = -1;
 };
 
+// The commit at the next turn of the event loop needs an application object while the test runs.
+class EventLoopApp {
+    int m_argc = 1;
+    char m_name[5] = "test";
+    char* m_argv[1] = {m_name};
+    QCoreApplication m_app{m_argc, m_argv};
+};
+
 } // namespace
 
 TEST_F(TableFixture, AMissingFileOrFolderIsNamed) {
@@ -277,10 +285,7 @@ TEST_F(TableFixture, PostsBecomeDurableAtTheFlushAndAtTheEventLoop) {
     EXPECT_EQ(raw.count(), 0) << "not yet committed";
     Check(DbiSaveChanges(t.get()));
     EXPECT_EQ(raw.count(), 1);
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name};
-    QCoreApplication app(argc, argv);
+    EventLoopApp app;
     addRows(*t, {{1, "B", 2}});
     EXPECT_EQ(raw.count(), 1);
     QCoreApplication::processEvents();
@@ -297,10 +302,7 @@ TEST_F(TableFixture, ReadsHoldTheFileUntilTheEventLoopOrAWrite) {
     auto t = openTable();
     addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
     t->flush();
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name};
-    QCoreApplication app(argc, argv);
+    EventLoopApp app;
     QCoreApplication::processEvents();
     RawConnection raw(filePath());
     const char* insert = "INSERT INTO Towary(Grupa, Symbol) VALUES(9, 'X')";
@@ -394,10 +396,7 @@ TEST_F(TableFixture, AnotherProgramCanWriteOnceTheEventLoopTurns) {
     auto t = openTable();
     addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
     t->flush();
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name};
-    QCoreApplication app(argc, argv);
+    EventLoopApp app;
     t->first(); // reads on in order from here
     RawConnection raw(filePath());
     QCoreApplication::processEvents();
