@@ -3,22 +3,11 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/shell/MeniTalz.h"
-#include "platform/os/Clock.h"
 #include "platform/os/DayNumber.h"
 #include "tests/app/support/ModalWindows.h"
 
 double dayNumber(const QDate& day) {
     return tz::os::toDayNumber(day);
-}
-
-void TowaryFixture::SetUp() {
-    tz::os::setToday(QDate(2025, 1, 15));
-    ProgramFixture::SetUp();
-}
-
-void TowaryFixture::TearDown() {
-    ProgramFixture::TearDown();
-    tz::os::setToday(QDate());
 }
 
 int TowaryFixture::addSupplier(const QString& symbol) {

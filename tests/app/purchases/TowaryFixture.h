@@ -2,6 +2,7 @@
 
 #include "platform/db/Value.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
 
 #include <QDate>
 #include <QList>
@@ -12,8 +13,7 @@
 // review window is used as the main window's command shows it.
 class TowaryFixture : public ProgramFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    const FixedToday m_today{QDate(2025, 1, 15)};
 
     // Appends a supplier and returns its Numer.
     int addSupplier(const QString& symbol);

@@ -3,8 +3,8 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "platform/forms/Colors.h"
 #include "platform/os/NumberFormat.h"
-#include "platform/os/RegionalLocale.h"
 #include "tests/app/purchases/TowaryFixture.h"
+#include "tests/support/PolishSettings.h"
 
 #include <QTest>
 
@@ -221,10 +221,7 @@ TEST_F(TowarySuppliersTest, ExitClosesItsTablesAndTheSideTableButLeavesTheBasicG
 // Sums past a million keep eight significant digits in the boxes, and past a hundred million the
 // boxes turn to the exponent form; the stored totals keep every grosz.
 TEST_F(TowarySuppliersTest, TotalsOfMillionsAndHundredsOfMillionsInTheBoxesAndStored) {
-    const struct PolishSettings {
-        PolishSettings() { tz::os::setRegionalLocale(QLocale(QLocale::Polish, QLocale::Poland)); }
-        ~PolishSettings() { tz::os::setRegionalLocale(std::nullopt); }
-    } polish;
+    const PolishSettings polish;
     const int a = addSupplier(QStringLiteral("ALFA"));
     const int b = addSupplier(QStringLiteral("BETA"));
     for (int i = 0; i < 3; ++i)
