@@ -24,6 +24,15 @@ protected:
     static QColor columnColour(int column) { return *Towary->DBGrid2->columns()[column].color; }
     static QString currentSupplier() { return ModulDanych1->TableDostawcy->fieldByName("Symbol").asString(); }
     void clickMode(int mode) { Towary->RadioGroupDlaDostawcow->setItemIndex(mode); }
+
+    // ALFA with one line of 1 / 0,1 / 1,1 and BETA with one of 2 / 0,2 / 2,2; returns their Numer.
+    std::pair<int, int> addAlfaAndBetaWithALineEach() {
+        const int a = addSupplier(QStringLiteral("ALFA"));
+        const int b = addSupplier(QStringLiteral("BETA"));
+        addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
+        addPurchase(b, {2025, 1, 15}, 2, 0.2, 2.2);
+        return {a, b};
+    }
 };
 
 TEST_F(TowarySuppliersTest, SumsGoToTheGroszOnceAfterTheLastLine) {
@@ -151,10 +160,7 @@ TEST_F(TowarySuppliersTest, SearchFindsTheFirstSymbolWithThePrefixAndSumsIt) {
 }
 
 TEST_F(TowarySuppliersTest, MovingThroughTheSupplierGridStoresTheSupplierLeftAndTheOneReached) {
-    const int a = addSupplier(QStringLiteral("ALFA"));
-    const int b = addSupplier(QStringLiteral("BETA"));
-    addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
-    addPurchase(b, {2025, 1, 15}, 2, 0.2, 2.2);
+    const auto [a, b] = addAlfaAndBetaWithALineEach();
     inReview([&] {
         pickKind(WholePeriod);
         ModulDanych1->TableDostawcy->first();
@@ -172,10 +178,7 @@ TEST_F(TowarySuppliersTest, MovingThroughTheSupplierGridStoresTheSupplierLeftAnd
 }
 
 TEST_F(TowarySuppliersTest, DoubleClickInAllSuppliersModeLinksTheViewToTheSupplier) {
-    const int a = addSupplier(QStringLiteral("ALFA"));
-    const int b = addSupplier(QStringLiteral("BETA"));
-    addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
-    addPurchase(b, {2025, 1, 15}, 2, 0.2, 2.2);
+    addAlfaAndBetaWithALineEach();
     inReview([&] {
         pickKind(WholePeriod);
         clickMode(1);
@@ -197,11 +200,7 @@ TEST_F(TowarySuppliersTest, ExitClosesItsTablesAndTheSideTableButLeavesTheBasicG
     side.fieldDefs() = {{QStringLiteral("Symbol"), tz::db::FieldType::Alpha, 40}};
     side.createTable();
     for (const bool exists : {false, true}) {
-        tz::db::Table& parameters = *ModulDanych1->TableParametry;
-        parameters.open();
-        parameters.edit();
-        parameters.setFieldValue("Par1", exists);
-        parameters.post();
+        storeSideTableExists(exists);
         side.open();
         ModulDanych1->TableTowaryPodstawowe->open();
         inReview([&] {
