@@ -1,7 +1,7 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 
-#include "app/archive/BlokadaPrzyciskow.h"
-#include "app/archive/KopiaPliku.h"
+#include "app/archive/ButtonLock.h"
+#include "app/archive/FileCopy.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/windows/WindowParts.h"
@@ -26,22 +26,22 @@ qint64 freeKb(const QString& root) {
 
 } // namespace
 
-TKopiowanieDanych::TKopiowanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
+TKopiowanieDanych::TKopiowanieDanych(QWidget* owner) : ArchiveWindow(owner) {
     setWindowTitle(QStringLiteral("KOPIA DANYCH TALERZANI"));
     setTextColor(LabelDysk_katalog_pliki, tz::forms::NamedColor::Navy);
-    LabelWybor_dysku_dlaKopii = naglowek(QStringLiteral("Wybór dysku dla kopii danych prog."), this);
+    LabelWybor_dysku_dlaKopii = boldHeading(QStringLiteral("Wybór dysku dla kopii danych prog."), this);
     LabelDyskArchiwum->setText(QStringLiteral("Dysk dla archiwum danych"));
     LabelIleMiejsca->setText(QStringLiteral("Dysk posiada wolnej powierzchni"));
     LabelKomunikat->setText(QStringLiteral("Informacja tworzenia Archiwum"));
-    LabelKopiuje = naglowek(QStringLiteral("Kopiuję :"), this);
-    LabelDo = naglowek(QStringLiteral("Do :"), this);
-    LabelSkopiowano = naglowek(QStringLiteral("Skopiowano "), this);
-    LabelKopiaWszystko = naglowek(QStringLiteral("Kopia wszystkich danych"), this);
+    LabelKopiuje = boldHeading(QStringLiteral("Kopiuję :"), this);
+    LabelDo = boldHeading(QStringLiteral("Do :"), this);
+    LabelSkopiowano = boldHeading(QStringLiteral("Skopiowano "), this);
+    LabelKopiaWszystko = boldHeading(QStringLiteral("Kopia wszystkich danych"), this);
     Kopiuj = new tz::forms::Button(QStringLiteral("&Kopiuj"), this);
     Kopiuj->setHint(QStringLiteral("Kopiowanie danych programu na wybrany dysk w prawym górnym okienku"));
     Wyjscie->setHint(QStringLiteral("Zamkniecie formatki kopiowania danych programu"));
-    rozmiesc(LabelWybor_dysku_dlaKopii, false, {LabelKopiuje, LabelDo, LabelSkopiowano, LabelKopiaWszystko},
-             Kopiuj);
+    layOut(LabelWybor_dysku_dlaKopii, false, {LabelKopiuje, LabelDo, LabelSkopiowano, LabelKopiaWszystko},
+           Kopiuj);
 
     DyskDlaArchiwum->onChange.bind(this, &TKopiowanieDanych::DyskDlaArchiwumChange);
     Kopiuj->onClick.bind(this, &TKopiowanieDanych::KopiujClick);
@@ -69,41 +69,40 @@ void TKopiowanieDanych::KopiujClick(QObject*) {
     int figure = 0;
     LabelIleMiejsca->show();
     Filtr->setEnabled(true);
-    const SciezkiArchiwum paths = sciezki();
+    const ArchivePaths paths = archivePaths();
     // Both are new only when neither existed; on a diskette they are one folder.
-    const bool rootCreated = tz::os::createFolder(paths.FolderArchiwum);
-    const bool foldersCreated = tz::os::createFolder(paths.FolderKopii) && rootCreated;
-    PrzygotujDaneDoKopii(paths.FolderDanych, paths.FolderKopii);
-    const bool complete = paths.Dyskietka ? kopiujNaDyskietki(paths, foldersCreated, copied, figure)
-                                          : kopiujNaDysk(paths, foldersCreated, copied);
+    const bool rootCreated = tz::os::createFolder(paths.archiveFolder);
+    const bool foldersCreated = tz::os::createFolder(paths.copyFolder) && rootCreated;
+    prepareDataForCopy(paths.dataFolder, paths.copyFolder);
+    const bool complete = paths.diskette ? copyToDiskettes(paths, foldersCreated, copied, figure)
+                                         : copyToDisk(paths, foldersCreated, copied);
     if (complete)
-        zakonczKopie(copied, figure);
+        finishCopy(copied, figure);
 }
 
-bool TKopiowanieDanych::kopiujNaDysk(const SciezkiArchiwum& paths, bool foldersCreated, qint64& copied) {
+bool TKopiowanieDanych::copyToDisk(const ArchivePaths& paths, bool foldersCreated, qint64& copied) {
     try {
-        const qint64 freeOnArchive = freeKb(paths.KatalogArchiwum);
-        KatalogDlaArchiwum->setDirectory(paths.TenSamDysk
-                                             ? paths.KatalogProgramu + QStringLiteral("Talz\\Archiwum")
-                                             : paths.FolderArchiwum);
-        zaznaczWszystkie(*PlikiArchiwum);
+        const qint64 freeOnArchive = freeKb(paths.archiveRoot);
+        KatalogDlaArchiwum->setDirectory(
+            paths.sameDrive ? paths.programRoot + QStringLiteral("Talz\\Archiwum") : paths.archiveFolder);
+        selectAllFiles(*PlikiArchiwum);
         qint64 dataSize = 0;
-        SumujRozmiarDanych(paths.KatalogProgramu, dataSize);
+        SumujRozmiarDanych(paths.programRoot, dataSize);
         RozmiarZbiorow = dataSize;
-        if (!SprawdzMiejsceNaKopie(freeOnArchive, dataSize, paths.FolderKopii, foldersCreated))
+        if (!SprawdzMiejsceNaKopie(freeOnArchive, dataSize, paths.copyFolder, foldersCreated))
             return false;
         EtykietyKopiowania();
-        BlokadaPrzyciskow blocked(*this, Kopiuj);
-        pokazListy();
+        ButtonLock blocked(*this, Kopiuj);
+        paintLists();
         for (int i = 0; i < Pliki->count(); ++i) {
             const QString name = Pliki->fileName(i);
-            if (CzyPlikRoboczy(name))
+            if (isWorkingFile(name))
                 continue;
-            PokazCoGdzieKopiuje(name, paths.KatalogProgramu, paths.FolderKopii);
-            pokazKomunikat(30, kCopyingBanner);
-            KopiujPlikDoArchiwum(paths.KatalogArchiwum, paths.KatalogProgramu, name, paths.Nazwa,
-                                 paths.TenSamDysk, copied, RozmiarZbiorow);
-            ukryjKomunikat();
+            PokazCoGdzieKopiuje(name, paths.programRoot, paths.copyFolder);
+            showBanner(30, kCopyingBanner);
+            KopiujPlikDoArchiwum(paths.archiveRoot, paths.programRoot, name, paths.archiveName,
+                                 paths.sameDrive, copied, RozmiarZbiorow);
+            hideBanner();
         }
         PlikiArchiwum->refresh();
         return true;
@@ -114,33 +113,33 @@ bool TKopiowanieDanych::kopiujNaDysk(const SciezkiArchiwum& paths, bool foldersC
     }
 }
 
-bool TKopiowanieDanych::kopiujNaDyskietki(const SciezkiArchiwum& paths, bool foldersCreated, qint64& copied,
-                                          int& figure) {
+bool TKopiowanieDanych::copyToDiskettes(const ArchivePaths& paths, bool foldersCreated, qint64& copied,
+                                        int& figure) {
     try {
         NumerDyskietki = 1;
         Katalogi->setDirectory(Katalogi->directory());
         Filtr->setEnabled(false);
         EtykietyUsuwania();
-        UsunArchiwumZDyskietki(paths.KatalogArchiwum);
+        UsunArchiwumZDyskietki(paths.archiveRoot);
         UkryjEtykietyPostepu();
-        const qint64 freeOnDiskette = freeKb(paths.KatalogArchiwum);
-        SumujRozmiarDanych(paths.KatalogProgramu, RozmiarZbiorow);
-        if (!SprawdzMiejsceNaKopie(freeOnDiskette, RozmiarZbiorow, paths.FolderKopii, foldersCreated))
+        const qint64 freeOnDiskette = freeKb(paths.archiveRoot);
+        SumujRozmiarDanych(paths.programRoot, RozmiarZbiorow);
+        if (!SprawdzMiejsceNaKopie(freeOnDiskette, RozmiarZbiorow, paths.copyFolder, foldersCreated))
             return false;
-        BlokadaPrzyciskow blocked(*this, Kopiuj);
-        pokazListy();
+        ButtonLock blocked(*this, Kopiuj);
+        paintLists();
         for (int i = 0; i < Pliki->count(); ++i) {
             const QString name = Pliki->fileName(i);
-            if (CzyPlikRoboczy(name))
+            if (isWorkingFile(name))
                 continue;
-            const qint64 sizeKb = RozmiarPliku(paths.FolderDanych + name) / 1024;
-            if (freeKb(paths.KatalogArchiwum) - sizeKb < 1 && !zmienDyskietke(paths, name, sizeKb))
+            const qint64 sizeKb = RozmiarPliku(paths.dataFolder + name) / 1024;
+            if (freeKb(paths.archiveRoot) - sizeKb < 1 && !changeDiskette(paths, name, sizeKb))
                 return false;
-            pokazKomunikat(40, kCopyingBanner);
+            showBanner(40, kCopyingBanner);
             EtykietyKopiowania();
-            PokazCoGdzieKopiuje(name, paths.KatalogProgramu, paths.FolderKopii);
-            KopiujPlikNaDyskietke(paths.KatalogArchiwum, paths.KatalogProgramu, name, copied, RozmiarZbiorow);
-            ukryjKomunikat();
+            PokazCoGdzieKopiuje(name, paths.programRoot, paths.copyFolder);
+            KopiujPlikNaDyskietke(paths.archiveRoot, paths.programRoot, name, copied, RozmiarZbiorow);
+            hideBanner();
         }
     } catch (const tz::os::IoError&) {
         tz::forms::showMessage(QStringLiteral("NIEPEŁNA KOPIA DANYCH PROGRAMU"));
@@ -152,7 +151,7 @@ bool TKopiowanieDanych::kopiujNaDyskietki(const SciezkiArchiwum& paths, bool fol
     return true;
 }
 
-bool TKopiowanieDanych::zmienDyskietke(const SciezkiArchiwum& paths, const QString& name, qint64 sizeKb) {
+bool TKopiowanieDanych::changeDiskette(const ArchivePaths& paths, const QString& name, qint64 sizeKb) {
     for (;;) {
         ++NumerDyskietki;
         const QString prompt = kDiskettePrompt + QString::number(NumerDyskietki);
@@ -160,11 +159,11 @@ bool TKopiowanieDanych::zmienDyskietke(const SciezkiArchiwum& paths, const QStri
             return false;
         try {
             EtykietyUsuwania();
-            UsunArchiwumZDyskietki(paths.KatalogArchiwum);
+            UsunArchiwumZDyskietki(paths.archiveRoot);
             EtykietyKopiowania();
-            PokazCoGdzieKopiuje(name, paths.KatalogProgramu, paths.FolderKopii);
-            const qint64 freeOnDiskette = freeKb(paths.KatalogArchiwum);
-            Katalogi->setDirectory(paths.FolderDanych);
+            PokazCoGdzieKopiuje(name, paths.programRoot, paths.copyFolder);
+            const qint64 freeOnDiskette = freeKb(paths.archiveRoot);
+            Katalogi->setDirectory(paths.dataFolder);
             if (freeOnDiskette - sizeKb < 1) {
                 tz::forms::showMessage(
                     QStringLiteral("Plik przekracza pojemność dyskietki - kopia przerwana"));
@@ -178,12 +177,12 @@ bool TKopiowanieDanych::zmienDyskietke(const SciezkiArchiwum& paths, const QStri
                 return false;
             }
         }
-        if (tz::os::diskFree(paths.KatalogArchiwum.at(0)) != -1)
+        if (tz::os::diskFree(paths.archiveRoot.at(0)) != -1)
             return true;
     }
 }
 
-void TKopiowanieDanych::zakonczKopie(qint64 copied, int figure) {
+void TKopiowanieDanych::finishCopy(qint64 copied, int figure) {
     if (copied == RozmiarZbiorow) {
         tz::forms::showMessage(QStringLiteral("KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"));
         tz::db::Table& parameters = *ModulDanych1->TableParametry;

@@ -1,7 +1,7 @@
 #include "app/archive/OdtwarzanieDanychTalz.h"
 
-#include "app/archive/BlokadaPrzyciskow.h"
-#include "app/archive/KopiaPliku.h"
+#include "app/archive/ButtonLock.h"
+#include "app/archive/FileCopy.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
@@ -23,7 +23,7 @@ namespace {
 
 const QString kSuccess = QStringLiteral("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM ");
 
-const OpisKopii kRestoreTexts{QStringLiteral("Wolnego miejsca na dysku jest :"),
+const CopyTexts kRestoreTexts{QStringLiteral("Wolnego miejsca na dysku jest :"),
                               QStringLiteral("Błąd odtwarzania")};
 
 bool isSqliteFile(const QString& dosPath) {
@@ -38,21 +38,22 @@ QString archiveMark(const QString& path, int from) {
 
 } // namespace
 
-TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
+TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : ArchiveWindow(owner) {
     setWindowTitle(QStringLiteral("ODTWARZANIE DANYCH TALERZANI"));
-    LabelWybor_dysku_dlaOdtwarzania = naglowek(QStringLiteral("Wybór dysku Archiwum do odtworzenia"), this);
+    LabelWybor_dysku_dlaOdtwarzania =
+        boldHeading(QStringLiteral("Wybór dysku Archiwum do odtworzenia"), this);
     setTextColor(LabelWybor_dysku_dlaOdtwarzania, tz::forms::NamedColor::Navy);
     LabelDyskArchiwum->setText(QStringLiteral("Dysk z archiwum danych"));
     LabelKomunikat->setText(QStringLiteral("LabelKomunikat"));
-    LabelOdtwarzam = naglowek(QStringLiteral("Odtwarzam :"), this);
-    LabelDo = naglowek(QStringLiteral("Do :"), this);
-    LabelOdtworzono = naglowek(QStringLiteral("Odtworzono"), this);
-    LabelOdtwarzanieWszystko = naglowek(QStringLiteral("Odtwarzanie wszystkich danych"), this);
+    LabelOdtwarzam = boldHeading(QStringLiteral("Odtwarzam :"), this);
+    LabelDo = boldHeading(QStringLiteral("Do :"), this);
+    LabelOdtworzono = boldHeading(QStringLiteral("Odtworzono"), this);
+    LabelOdtwarzanieWszystko = boldHeading(QStringLiteral("Odtwarzanie wszystkich danych"), this);
     Odtworz = new tz::forms::Button(QStringLiteral("&Odtwarzaj"), this);
     Odtworz->setHint(QStringLiteral("Odtwarzanie danych programu z wybranego archiwum(lewe okienka)"));
     Wyjscie->setHint(QStringLiteral("Zamkniecie formatki odtwarzania danych"));
-    rozmiesc(LabelWybor_dysku_dlaOdtwarzania, true,
-             {LabelOdtwarzam, LabelDo, LabelOdtworzono, LabelOdtwarzanieWszystko}, Odtworz);
+    layOut(LabelWybor_dysku_dlaOdtwarzania, true,
+           {LabelOdtwarzam, LabelDo, LabelOdtworzono, LabelOdtwarzanieWszystko}, Odtworz);
 
     DyskDlaArchiwum->onChange.bind(this, &TOdtwarzanieDanych::DyskDlaArchiwumChange);
     Odtworz->onClick.bind(this, &TOdtwarzanieDanych::OdtworzClick);
@@ -62,9 +63,9 @@ TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : TOknoArchiwum(owner) {
 
 TOdtwarzanieDanych::~TOdtwarzanieDanych() = default;
 
-tz::db::ExclusiveFile* TOdtwarzanieDanych::trzymana(const QString& name) const {
-    const auto found = m_trzymane.find(name);
-    return found == m_trzymane.end() ? nullptr : found->second.get();
+tz::db::ExclusiveFile* TOdtwarzanieDanych::heldTable(const QString& name) const {
+    const auto found = m_heldTables.find(name);
+    return found == m_heldTables.end() ? nullptr : found->second.get();
 }
 
 void TOdtwarzanieDanych::DyskDlaArchiwumChange(QObject*) {
@@ -91,51 +92,51 @@ void TOdtwarzanieDanych::OdtworzClick(QObject*) {
     qint64 restored = 0;
     LabelIleMiejsca->show();
     Filtr->setEnabled(true);
-    const SciezkiArchiwum paths = sciezki();
-    if (!czyKatalogArchiwum(paths)) {
+    const ArchivePaths paths = archivePaths();
+    if (!isArchiveFolder(paths)) {
         tz::forms::showMessage(QStringLiteral("TO NIE JEST KATALOG ARCHIWUM"));
         return;
     }
-    Pliki->setDirectory(paths.FolderDanych);
-    if (paths.Dyskietka) {
-        if (!odtworzZDyskietki(paths, disketteFigure, restored))
+    Pliki->setDirectory(paths.dataFolder);
+    if (paths.diskette) {
+        if (!restoreFromDiskette(paths, disketteFigure, restored))
             return;
     } else {
-        zaznaczWszystkie(*PlikiArchiwum);
-        RozmiarZbiorow = rozmiarZaznaczonych(*PlikiArchiwum);
-        if (!odtworzPliki(paths, PlikiArchiwum->directory() + u'\\', restored))
+        selectAllFiles(*PlikiArchiwum);
+        RozmiarZbiorow = selectedSize(*PlikiArchiwum);
+        if (!restoreFiles(paths, PlikiArchiwum->directory() + u'\\', restored))
             return;
     }
-    pokazWynik(paths, expectedSize, restored);
+    showResult(paths, expectedSize, restored);
 }
 
-bool TOdtwarzanieDanych::czyKatalogArchiwum(const SciezkiArchiwum& paths) const {
+bool TOdtwarzanieDanych::isArchiveFolder(const ArchivePaths& paths) const {
     const QString chosen = KatalogDlaArchiwum->directory();
-    if (paths.TenSamDysk)
+    if (paths.sameDrive)
         return archiveMark(chosen, 7) ==
-               archiveMark(paths.KatalogProgramu + QStringLiteral("Talz\\Archiwum\\"), 7);
-    if (!paths.Dyskietka)
-        return archiveMark(chosen, 2) == archiveMark(paths.FolderArchiwum, 2);
+               archiveMark(paths.programRoot + QStringLiteral("Talz\\Archiwum\\"), 7);
+    if (!paths.diskette)
+        return archiveMark(chosen, 2) == archiveMark(paths.archiveFolder, 2);
     return true;
 }
 
-bool TOdtwarzanieDanych::zajmijTabele(const SciezkiArchiwum& paths, const QString& sourceFolder) {
-    m_trzymane.clear();
+bool TOdtwarzanieDanych::holdTables(const ArchivePaths& paths, const QString& sourceFolder) {
+    m_heldTables.clear();
     for (int i = 0; i < PlikiArchiwum->count(); ++i) {
         const QString name = PlikiArchiwum->fileName(i);
-        if (CzyPlikRoboczy(name))
+        if (isWorkingFile(name))
             continue;
-        const QString live = tz::forms::inFolder(paths.FolderDanych, name);
+        const QString live = tz::forms::inFolder(paths.dataFolder, name);
         const QString liveHost = tz::os::resolveHostPath(live);
         if (!QFileInfo(liveHost).isFile() ||
             !(isSqliteFile(tz::forms::inFolder(sourceFolder, name)) || isSqliteFile(live)))
             continue;
         try {
-            m_trzymane.emplace(name, std::make_unique<tz::db::ExclusiveFile>(liveHost));
+            m_heldTables.emplace(name, std::make_unique<tz::db::ExclusiveFile>(liveHost));
         } catch (const tz::db::EngineError& error) {
             if (error.code() != tz::db::ErrFileLocked)
                 throw;
-            m_trzymane.clear();
+            m_heldTables.clear();
             tz::forms::showMessage(
                 QStringLiteral("Plik ") + name +
                 QStringLiteral(" jest używany przez inny program - odtwarzanie przerwane"));
@@ -145,30 +146,30 @@ bool TOdtwarzanieDanych::zajmijTabele(const SciezkiArchiwum& paths, const QStrin
     return true;
 }
 
-bool TOdtwarzanieDanych::odtworzPliki(const SciezkiArchiwum& paths, const QString& sourceFolder,
+bool TOdtwarzanieDanych::restoreFiles(const ArchivePaths& paths, const QString& sourceFolder,
                                       qint64& restored) {
-    usunPorzuconeKopie(paths.FolderDanych);
-    usunPorzuconeKopie(sourceFolder);
-    if (!zajmijTabele(paths, sourceFolder))
+    removeAbandonedCopies(paths.dataFolder);
+    removeAbandonedCopies(sourceFolder);
+    if (!holdTables(paths, sourceFolder))
         return false;
     // Every way out gives the tables back to their cursors, before any error is shown.
-    const auto giveBack = qScopeGuard([this] { m_trzymane.clear(); });
-    pokazKomunikat(30, QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
-    BlokadaPrzyciskow blocked(*this, Odtworz);
-    pokazListy();
+    const auto giveBack = qScopeGuard([this] { m_heldTables.clear(); });
+    showBanner(30, QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
+    ButtonLock blocked(*this, Odtworz);
+    paintLists();
     for (int i = 0; i < PlikiArchiwum->count(); ++i) {
         const QString name = PlikiArchiwum->fileName(i);
-        if (CzyPlikRoboczy(name))
+        if (isWorkingFile(name))
             continue;
-        PokazCoGdzieOdtwarza(name, paths.KatalogProgramu, sourceFolder);
-        OdtworzPlik(paths.KatalogProgramu, name, restored, RozmiarZbiorow);
+        PokazCoGdzieOdtwarza(name, paths.programRoot, sourceFolder);
+        OdtworzPlik(paths.programRoot, name, restored, RozmiarZbiorow);
     }
-    ukryjKomunikat();
+    hideBanner();
     return true;
 }
 
-bool TOdtwarzanieDanych::odtworzZDyskietki(const SciezkiArchiwum& paths, int disketteFigure,
-                                           qint64& restored) {
+bool TOdtwarzanieDanych::restoreFromDiskette(const ArchivePaths& paths, int disketteFigure,
+                                             qint64& restored) {
     if (disketteFigure == 0) {
         tz::forms::showMessage(
             QStringLiteral("PROBLEMY ODTWORZENIA DANYCH Z DYSKIETKI - ODTWÓRZ Z DYSKU TWARDEGO"));
@@ -182,10 +183,10 @@ bool TOdtwarzanieDanych::odtworzZDyskietki(const SciezkiArchiwum& paths, int dis
         RozmiarZbiorow = 0;
         restored = 0;
         try {
-            KatalogDlaArchiwum->setDirectory(paths.FolderArchiwum);
-            zaznaczWszystkie(*PlikiArchiwum);
-            RozmiarZbiorow = rozmiarZaznaczonych(*PlikiArchiwum);
-            return odtworzPliki(paths, paths.FolderArchiwum, restored);
+            KatalogDlaArchiwum->setDirectory(paths.archiveFolder);
+            selectAllFiles(*PlikiArchiwum);
+            RozmiarZbiorow = selectedSize(*PlikiArchiwum);
+            return restoreFiles(paths, paths.archiveFolder, restored);
         } catch (const tz::os::IoError&) {
             if (tz::forms::askYesNo(QStringLiteral("PROSZĘ WŁOŻYĆ DYSKIETKĘ "),
                                     QStringLiteral("ODTWARZAMY")) != tz::forms::Answer::Yes) {
@@ -196,8 +197,8 @@ bool TOdtwarzanieDanych::odtworzZDyskietki(const SciezkiArchiwum& paths, int dis
     }
 }
 
-void TOdtwarzanieDanych::pokazWynik(const SciezkiArchiwum& paths, qint64 expectedSize, qint64 restored) {
-    if (paths.Dyskietka) {
+void TOdtwarzanieDanych::showResult(const ArchivePaths& paths, qint64 expectedSize, qint64 restored) {
+    if (paths.diskette) {
         tz::forms::showMessage(
             RozmiarZbiorow == expectedSize ? kSuccess : QStringLiteral("NIEPEŁNE ODTWORZENIE DANYCH "));
         UstawDyskArchiwumOdtwarzania();
@@ -209,32 +210,30 @@ void TOdtwarzanieDanych::pokazWynik(const SciezkiArchiwum& paths, qint64 expecte
     } else if (restored != RozmiarZbiorow) {
         tz::forms::showMessage(QStringLiteral("NIEPEŁNE ODTWORZENIE DANYCH"));
     }
-    wyczyscPostep();
+    clearProgress();
     UstawDyskArchiwumOdtwarzania();
 }
 
-void OdtworzPlik(const QString& SciezkaProgramu, const QString& NazwaPliku, qint64& Odtworzono,
-                 qint64 Razem) {
+void OdtworzPlik(const QString& programRoot, const QString& fileName, qint64& restored, qint64 total) {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
     const QString source = w.PlikiArchiwum->directory();
-    const QString target = SciezkaProgramu + kArchiveDataFolder;
-    tz::db::ExclusiveFile* held = w.trzymana(NazwaPliku);
-    if (held && held->isTable() && isSqliteFile(tz::forms::inFolder(source, NazwaPliku)))
-        odtworzTabeleNaMiejscu(w, source, target, NazwaPliku, *held, Odtworzono, Razem, kRestoreTexts);
+    const QString target = programRoot + kArchiveDataFolder;
+    tz::db::ExclusiveFile* held = w.heldTable(fileName);
+    if (held && held->isTable() && isSqliteFile(tz::forms::inFolder(source, fileName)))
+        restoreTableInPlace(w, source, target, fileName, *held, restored, total, kRestoreTexts);
     else
-        kopiujPlikBlokami(w, source, target, NazwaPliku, Odtworzono, Razem, kRestoreTexts, held);
+        copyFileInBlocks(w, source, target, fileName, restored, total, kRestoreTexts, held);
 }
 
-void PokazCoGdzieOdtwarza(const QString& NazwaPliku, const QString& SciezkaProgramu,
-                          const QString& FolderArchiwum) {
+void PokazCoGdzieOdtwarza(const QString& fileName, const QString& programRoot, const QString& archiveFolder) {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
-    TOknoArchiwum::ustaw(w.LabelCoKopiuje, FolderArchiwum + NazwaPliku);
-    TOknoArchiwum::ustaw(w.LabelGdzieKopiuje, SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
+    ArchiveWindow::setNow(w.LabelCoKopiuje, archiveFolder + fileName);
+    ArchiveWindow::setNow(w.LabelGdzieKopiuje, programRoot + kArchiveDataFolder + fileName);
 }
 
 void UstawDyskArchiwumOdtwarzania() {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
-    if (!w.archiwumNaDyskuProgramu())
+    if (!w.archiveOnProgramDrive())
         tz::forms::showMessage(QStringLiteral("ARCHIWUM NIE ZNAJDUJE SIĘ W KATALOGU \"") +
                                w.DyskDlaArchiwum->drive() + QStringLiteral(":\\Talz\\Archiwum\""));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/archive/OknoArchiwum.h"
+#include "app/archive/ArchiveWindow.h"
 
 #include <map>
 #include <memory>
@@ -11,7 +11,7 @@ class ExclusiveFile;
 
 // The restore: every file of a dated archive folder on a disk, or of the archive folder of one
 // diskette, copied back over the files of the data folder.
-class TOdtwarzanieDanych : public TOknoArchiwum {
+class TOdtwarzanieDanych : public ArchiveWindow {
     Q_OBJECT
 public:
     explicit TOdtwarzanieDanych(QWidget* owner = nullptr);
@@ -29,28 +29,27 @@ public:
     void WyjscieClick(QObject* Sender);
 
     // The live table of that name while a restore holds it, otherwise none.
-    tz::db::ExclusiveFile* trzymana(const QString& name) const;
+    tz::db::ExclusiveFile* heldTable(const QString& name) const;
 
 private:
     // Whether the folder chosen on the archive side lies where archives are kept.
-    bool czyKatalogArchiwum(const SciezkiArchiwum& paths) const;
+    bool isArchiveFolder(const ArchivePaths& paths) const;
     // Takes every live table that the restore replaces from its cursors and from every other program;
     // false, with the message naming the table, when another program holds one: nothing is replaced.
-    bool zajmijTabele(const SciezkiArchiwum& paths, const QString& sourceFolder);
+    bool holdTables(const ArchivePaths& paths, const QString& sourceFolder);
     // Restores every file of the archive file list, which shows sourceFolder; false when it was refused.
-    bool odtworzPliki(const SciezkiArchiwum& paths, const QString& sourceFolder, qint64& restored);
+    bool restoreFiles(const ArchivePaths& paths, const QString& sourceFolder, qint64& restored);
     // False when the restore ends without its result: no diskette copy recorded, or the user
     // gave up waiting for a readable diskette.
-    bool odtworzZDyskietki(const SciezkiArchiwum& paths, int disketteFigure, qint64& restored);
-    void pokazWynik(const SciezkiArchiwum& paths, qint64 expectedSize, qint64 restored);
+    bool restoreFromDiskette(const ArchivePaths& paths, int disketteFigure, qint64& restored);
+    void showResult(const ArchivePaths& paths, qint64 expectedSize, qint64 restored);
 
-    std::map<QString, std::unique_ptr<tz::db::ExclusiveFile>> m_trzymane;
+    std::map<QString, std::unique_ptr<tz::db::ExclusiveFile>> m_heldTables;
 };
 
 extern TOdtwarzanieDanych* OdtwarzanieDanych;
 
 // Routines of the restore, on the restore window.
-void OdtworzPlik(const QString& SciezkaProgramu, const QString& NazwaPliku, qint64& Odtworzono, qint64 Razem);
-void PokazCoGdzieOdtwarza(const QString& NazwaPliku, const QString& SciezkaProgramu,
-                          const QString& FolderArchiwum);
+void OdtworzPlik(const QString& programRoot, const QString& fileName, qint64& restored, qint64 total);
+void PokazCoGdzieOdtwarza(const QString& fileName, const QString& programRoot, const QString& archiveFolder);
 void UstawDyskArchiwumOdtwarzania();

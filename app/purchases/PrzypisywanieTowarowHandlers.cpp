@@ -4,6 +4,7 @@
 #include "app/registers/PriceColor.h"
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
+#include "app/windows/RowRemoval.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/DateFormat.h"
@@ -302,15 +303,7 @@ void TPrzypisywanieTowarow::CheckBoxSumowaniePrzypisanychTowarowClick(QObject*) 
 }
 
 void TPrzypisywanieTowarow::BitBtnUsunClick(QObject*) {
-    if (purchases().isEmpty()) {
-        tz::forms::showMessage(QStringLiteral("Brak pozycji do usunięcia"));
-        return;
-    }
-    if (tz::forms::askYesNo(QStringLiteral("Usunąć zaznaczoną pozycję towaru"), QStringLiteral("WYBIERZ")) ==
-        tz::forms::Answer::Yes)
-        purchases().remove();
-    else
-        purchases().cancel();
+    removeCurrentRowIfConfirmed(purchases(), QStringLiteral("Usunąć zaznaczoną pozycję towaru"));
 }
 
 void TPrzypisywanieTowarow::OdswiezClick(QObject*) {

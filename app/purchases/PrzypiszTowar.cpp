@@ -1,7 +1,7 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/data/TableEditing.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
-#include "app/purchases/WartosciZakupu.h"
+#include "app/purchases/PurchaseValues.h"
 #include "app/registers/VatRate.h"
 #include "app/windows/WindowParts.h"
 #include "platform/forms/Messages.h"

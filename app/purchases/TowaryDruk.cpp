@@ -1,7 +1,7 @@
 // The review window's print actions: the supplier-value report and the two purchase reports.
 #include "app/data/Modul_Danych1.h"
-#include "app/purchases/CzcionkaRaportu.h"
-#include "app/purchases/OpisOkresu.h"
+#include "app/purchases/PeriodCaption.h"
+#include "app/purchases/ReportFontChoice.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/reports/WartoscKupionychTowarow_Druk.h"
 #include "app/reports/ZakupioneTowaryDruk1Talz.h"
@@ -18,39 +18,39 @@ using tz::report::Report;
 namespace {
 
 // A kind outside the period list leaves the caption of the previous print.
-void wpiszOkres(const TTowary& okno, Report& raport) {
-    const std::optional<QString> opis =
-        OpisOkresu({okno.RodzajOkresu(), okno.Calendar1->date(), okno.ComboBoxMiesiace->text(),
-                    okno.DateTimePickerDataPocz->date(), okno.DateTimePickerDataKon->date()});
-    if (opis)
-        raport.item<Label>(QStringLiteral("QRLabelOkres")).setCaption(*opis);
+void writePeriod(const TTowary& review, Report& report) {
+    const std::optional<QString> caption =
+        periodCaption({review.RodzajOkresu(), review.Calendar1->date(), review.ComboBoxMiesiace->text(),
+                       review.DateTimePickerDataPocz->date(), review.DateTimePickerDataKon->date()});
+    if (caption)
+        report.item<Label>(QStringLiteral("QRLabelOkres")).setCaption(*caption);
 }
 
-void ustawCzcionke(const TTowary& okno, Report& raport) {
-    UstawCzcionkeRaportu(okno.RadioGroupCzcionka->itemIndex(), raport.band(QStringLiteral("QRBand2")).font());
+void setDetailFont(const TTowary& review, Report& report) {
+    setReportFont(review.RadioGroupCzcionka->itemIndex(), report.band(QStringLiteral("QRBand2")).font());
 }
 
-void ustawTmp() {
+void pointTmpAtCurrentFolder() {
     UstawZmiennaTmp(tz::os::currentHostFolder());
 }
 
-void odlaczTowary() {
-    tz::db::Table& towary = *ModulDanych1->TableTowary;
-    towary.setMasterSource(nullptr);
-    towary.setMasterFields(QString());
-    towary.setIndexName(QString());
+void unlinkPurchases() {
+    tz::db::Table& purchaseTable = *ModulDanych1->TableTowary;
+    purchaseTable.setMasterSource(nullptr);
+    purchaseTable.setMasterFields(QString());
+    purchaseTable.setIndexName(QString());
 }
 
 // The first restaurant marked exactly "TAK" prints in the header; without one, nothing follows
 // "Restauracja:".
-void wpiszRestauracje(Report& raport) {
-    tz::db::Table& restauracje = *ModulDanych1->TableWlasciciel;
-    Label& symbol = raport.item<Label>(QStringLiteral("QRLabelRestauracjaSymbol"));
-    const bool jest =
-        restauracje.locate(QStringLiteral("AktywnyString"), tz::db::Value(QStringLiteral("TAK")));
-    if (jest)
-        symbol.setCaption(restauracje.fieldByName("Symbol").asString());
-    symbol.setEnabled(jest);
+void writeRestaurant(Report& report) {
+    tz::db::Table& ownerTable = *ModulDanych1->TableWlasciciel;
+    Label& symbol = report.item<Label>(QStringLiteral("QRLabelRestauracjaSymbol"));
+    const bool found =
+        ownerTable.locate(QStringLiteral("AktywnyString"), tz::db::Value(QStringLiteral("TAK")));
+    if (found)
+        symbol.setCaption(ownerTable.fieldByName("Symbol").asString());
+    symbol.setEnabled(found);
 }
 
 } // namespace
@@ -58,14 +58,14 @@ void wpiszRestauracje(Report& raport) {
 // The supplier link is set afresh for every supplier: with the supplier controls suspended the
 // purchase table does not follow the supplier cursor by itself.
 void TTowary::PrzeliczSumyDostawcow() {
-    tz::db::Table& dostawcy = *ModulDanych1->TableDostawcy;
-    dostawcy.first();
-    tz::db::ControlsSuspended wstrzymane(dostawcy);
-    while (!dostawcy.eof()) {
-        odlaczTowary();
+    tz::db::Table& supplierTable = *ModulDanych1->TableDostawcy;
+    supplierTable.first();
+    tz::db::ControlsSuspended suspended(supplierTable);
+    while (!supplierTable.eof()) {
+        unlinkPurchases();
         linkPurchasesToSupplier();
         sumAndStoreCurrentSupplier();
-        dostawcy.next();
+        supplierTable.next();
     }
 }
 
@@ -73,43 +73,43 @@ void TTowary::PrzeliczSumyDostawcow() {
 // left set, they would hide suppliers in every other window.
 void TTowary::BitBtnDrukujClick(QObject*) {
     PrzeliczSumyDostawcow();
-    tz::db::Table& dostawcy = *ModulDanych1->TableDostawcy;
-    const auto poWydruku = [&] {
-        dostawcy.setFiltered(false);
+    tz::db::Table& supplierTable = *ModulDanych1->TableDostawcy;
+    const auto afterPrint = [&] {
+        supplierTable.setFiltered(false);
         TylkoDostawcyZZakupami = 0;
         linkPurchasesToSupplier();
     };
     try {
         TylkoDostawcyZZakupami = 1;
-        ustawTmp();
-        dostawcy.setFiltered(true);
-        Report& raport = *WartoscKupionychTowarowDruk->QuickRep1;
-        wpiszOkres(*this, raport);
-        raport.preview(this);
+        pointTmpAtCurrentFolder();
+        supplierTable.setFiltered(true);
+        Report& report = *WartoscKupionychTowarowDruk->QuickRep1;
+        writePeriod(*this, report);
+        report.preview(this);
     } catch (...) {
-        poWydruku();
+        afterPrint();
         throw;
     }
-    poWydruku();
+    afterPrint();
 }
 
 void TTowary::BitBtnDrukuj2Click(QObject*) {
-    ustawTmp();
-    Report& raport = *ZakupioneTowaryDruk->QuickRep1;
-    const bool jedenDostawca = RadioGroupDlaDostawcow->itemIndex() != 1;
-    raport.item(QStringLiteral("QRLabelDostawcaInd")).setEnabled(jedenDostawca);
-    raport.item(QStringLiteral("QRDBTextDostawcaInd")).setEnabled(jedenDostawca);
-    wpiszRestauracje(raport);
-    wpiszOkres(*this, raport);
-    ustawCzcionke(*this, raport);
-    raport.preview(this);
+    pointTmpAtCurrentFolder();
+    Report& report = *ZakupioneTowaryDruk->QuickRep1;
+    const bool oneSupplier = RadioGroupDlaDostawcow->itemIndex() != 1;
+    report.item(QStringLiteral("QRLabelDostawcaInd")).setEnabled(oneSupplier);
+    report.item(QStringLiteral("QRDBTextDostawcaInd")).setEnabled(oneSupplier);
+    writeRestaurant(report);
+    writePeriod(*this, report);
+    setDetailFont(*this, report);
+    report.preview(this);
 }
 
 void TTowary::BitBtnDrukuj1Click(QObject*) {
-    ustawTmp();
-    Report& raport = *ZakupioneTowaryDruk1->QuickRep1;
-    ustawCzcionke(*this, raport);
-    raport.preview(this);
+    pointTmpAtCurrentFolder();
+    Report& report = *ZakupioneTowaryDruk1->QuickRep1;
+    setDetailFont(*this, report);
+    report.preview(this);
 }
 
 void TTowary::bindSideTableAndPrint() {

@@ -2,7 +2,7 @@
 
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
-#include "app/purchases/KalendarzOkresu.h"
+#include "app/purchases/TowaryCalendar.h"
 #include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
@@ -173,7 +173,7 @@ QWidget* TTowary::buildPeriod() {
 
     ComboBoxMiesiace = bold(new tz::forms::ComboBox(GroupBoxWybierzOkres));
     ComboBoxMiesiace->setToolTip(QStringLiteral("Wybierz miesiąc"));
-    ComboBoxMiesiace->addItems(nazwyMiesiecyListy());
+    ComboBoxMiesiace->addItems(monthListItems());
     ComboBoxMiesiace->setMaxVisibleItems(12);
     ComboBoxMiesiace->setText(QStringLiteral("Wybierz m-c"));
     grid->addWidget(ComboBoxMiesiace, 1, 0, 1, 4);

@@ -193,10 +193,10 @@ private:
     void showPeriodDone();
     void linkPurchasesToSupplier();
     // The items of RadioGroupDlaDostawcow; no item chosen gives a value outside them.
-    enum Mode : int { WybranyDostawca, WszyscyDostawcy };
+    enum Mode : int { SelectedSupplier, AllSuppliers };
     Mode mode() const { return static_cast<Mode>(RadioGroupDlaDostawcow->itemIndex()); }
-    void sumView(double& netto, double& vat, double& brutto);
-    void showSums(double netto, double vat, double brutto);
+    void sumView(double& net, double& vat, double& gross);
+    void showSums(double net, double vat, double gross);
     void sumAndStoreCurrentSupplier();
 
     // side table and printing

@@ -6,6 +6,7 @@
 #include "app/registers/SymbolToName.h"
 #include "app/registers/TitleIndex.h"
 #include "app/reports/Dostawcy_Druk.h"
+#include "app/windows/RowRemoval.h"
 #include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Messages.h"
@@ -230,15 +231,8 @@ void TDostawcy::BitBtnZapiszClick(QObject*) {
 }
 
 void TDostawcy::BitBtnUsunClick(QObject*) {
-    tz::db::Table& table = suppliers();
     PokazTrybPracy();
-    if (table.isEmpty())
-        tz::forms::showMessage(QStringLiteral("Brak pozycji do usunięcia"));
-    else if (tz::forms::askYesNo(QStringLiteral("Usunąć zaznaczoną pozycję - Dostawcę"),
-                                 QStringLiteral("WYBIERZ")) == tz::forms::Answer::Yes)
-        table.remove();
-    else
-        table.cancel();
+    removeCurrentRowIfConfirmed(suppliers(), QStringLiteral("Usunąć zaznaczoną pozycję - Dostawcę"));
     PokazTrybPracy();
 }
 

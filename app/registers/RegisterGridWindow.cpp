@@ -1,11 +1,30 @@
 #include "app/registers/RegisterGridWindow.h"
 
+#include "app/data/DataPaths.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+
+OwnTableGrid createOwnTableGrid(QWidget& window, const QString& file,
+                                const QList<tz::forms::GridColumn>& columns) {
+    auto* table = new tz::db::Table(&window);
+    table->setDatabaseName(kAliasName);
+    table->setTableName(file);
+    auto* source = new tz::db::DataSource(&window);
+    source->setDataSet(table);
+
+    auto* navigator = new tz::forms::DataNavigator(&window);
+    navigator->setDataSource(source);
+    showEditingButtonsOnly(*navigator);
+
+    auto* grid = new tz::forms::DataGrid(&window);
+    grid->setDataSource(source);
+    grid->setColumns(columns);
+    return {table, source, navigator, grid};
+}
 
 void layOutRegisterGridWindow(QWidget& window, tz::forms::DataNavigator& navigator, tz::forms::DataGrid& grid,
                               tz::forms::Button& exit) {

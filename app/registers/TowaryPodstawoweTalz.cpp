@@ -11,6 +11,7 @@
 #include "app/registers/TitleIndex.h"
 #include "app/registers/VatRate.h"
 #include "app/reports/TowaryPodstawoweWgGrup_Druk.h"
+#include "app/windows/RowRemoval.h"
 #include "app/windows/WindowParts.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Colors.h"
@@ -281,15 +282,7 @@ void TTowaryPodstawowe::BitBtnZapiszClick(QObject*) {
 }
 
 void TTowaryPodstawowe::BitBtnUsunClick(QObject*) {
-    if (goods().isEmpty()) {
-        tz::forms::showMessage(QStringLiteral("Brak pozycji do usunięcia"));
-        return;
-    }
-    if (tz::forms::askYesNo(QStringLiteral("Usunąć zaznaczoną pozycję towaru"), QStringLiteral("WYBIERZ")) ==
-        tz::forms::Answer::Yes)
-        goods().remove();
-    else
-        goods().cancel();
+    removeCurrentRowIfConfirmed(goods(), QStringLiteral("Usunąć zaznaczoną pozycję towaru"));
 }
 
 void TTowaryPodstawowe::BitBtnAnulujClick(QObject*) {

@@ -1,6 +1,6 @@
 #include "app/shell/StartProgramu.h"
 
-#include "app/archive/KopiaPliku.h"
+#include "app/archive/FileCopy.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/OdtwarzanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
@@ -69,7 +69,7 @@ bool StartProgramu() {
     try {
         tz::os::standOnAMappedDrive();
         createAll();
-        usunPorzuconeKopie(KopiowanieDanych->sciezki().FolderDanych);
+        removeAbandonedCopies(KopiowanieDanych->archivePaths().dataFolder);
         Towary->bindDataModule();
         TylkoDostawcyZZakupami = 0;
         SprawdzTabeleRaportu();

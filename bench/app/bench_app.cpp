@@ -29,7 +29,7 @@ using namespace bench;
 
 namespace {
 
-enum Kind { BiezacyDzien = 1, BiezacyMc = 3, BiezacyRok = 7, CalyOkres = 11 };
+enum Kind { Today = 1, ThisMonth = 3, ThisYear = 7, WholePeriod = 11 };
 
 const QDate kToday = kLastDay;
 const QDate kMonthFrom(2026, 12, 1), kPreviousMonthFrom(2026, 11, 1), kPreviousMonthTo(2026, 11, 30);
@@ -62,7 +62,7 @@ void copySteps(const RawStatements& raw, const QString& rawFolder, const QString
 
 void reviewSteps(const RawStatements& raw, const QString& rawFolder, const QString& dataFolder) {
     TTowary& w = *Towary;
-    pickKind(BiezacyMc);
+    pickKind(ThisMonth);
     report("review \"Odśwież\", 2,000 suppliers, one month",
            timed([&] { click(w.OdswierzanieTablicyDostawcow); }), raw.supplierTotals(kMonthFrom, kToday));
     report("switch to all suppliers with totals, month",
@@ -74,16 +74,16 @@ void reviewSteps(const RawStatements& raw, const QString& rawFolder, const QStri
            timed([&] { press(w.ComboBoxWybierzOkres, Qt::Key_Up); }), raw.periodRows(kMonthFrom, kToday));
     std::printf("  (lines in view: %d)\n", ModulDanych1->TableTowary->recordCount());
 
-    pickKind(BiezacyDzien);
+    pickKind(Today);
     report("\"Popraw Vat i Brutto\", all suppliers, one day", timed([&] { click(w.BitBtnPoprawVat_Brutto); }),
            raw.correction(kToday, kToday));
-    pickKind(BiezacyMc);
+    pickKind(ThisMonth);
     report("\"Popraw Vat i Brutto\", all suppliers, one month",
            timed([&] { click(w.BitBtnPoprawVat_Brutto); }), raw.correction(kMonthFrom, kToday));
 
     clickItem(w.RadioGroupDlaDostawcow, 0);
     drain();
-    pickKind(BiezacyRok);
+    pickKind(ThisYear);
     report("switch to all suppliers with totals, year",
            timed([&] { clickItem(w.RadioGroupDlaDostawcow, 1); }), raw.periodRows(kYearFrom, kToday));
     report("period change in all-suppliers mode, year to the year before",
@@ -227,9 +227,9 @@ int main(int argc, char** argv) {
     whileShown([] { Meni->SpeedButtonTowaryDostawcyClick(Meni); },
                [&] { reviewSteps(raw, rawFolder, dataFolder); });
     whileShown([] { Meni->SpeedButtonPowiazaniaClick(nullptr); }, [&] { entrySteps(raw); });
-    preview(drive, BiezacyRok, "year");
+    preview(drive, ThisYear, "year");
     if (args.contains(QStringLiteral("--whole")))
-        preview(drive, CalyOkres, "whole period");
+        preview(drive, WholePeriod, "whole period");
     whileShown([] { Meni->UsuwanietowarwzlatpoprzednichClick(Meni->Usuwanietowarwzlatpoprzednich); },
                [&] { purgeSteps(raw, log); });
     std::printf("\npeak memory of the window steps: %.0f MB\n", peakMegabytes());

@@ -101,13 +101,13 @@ void ArchiveFixture::copyTo(QChar drive) {
     KopiowanieDanych->Kopiuj->click();
 }
 
-void ArchiveFixture::expectIdle(TOknoArchiwum& window, QAbstractButton* action) {
+void ArchiveFixture::expectIdle(ArchiveWindow& window, QAbstractButton* action) {
     for (QAbstractButton* button :
          {action, static_cast<QAbstractButton*>(window.Pomoc), static_cast<QAbstractButton*>(window.Wyjscie)})
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
 }
 
-void ArchiveFixture::expectProgressCleared(const TOknoArchiwum& window) {
+void ArchiveFixture::expectProgressCleared(const ArchiveWindow& window) {
     EXPECT_EQ(window.ProgressBar1->value(), 0);
     EXPECT_EQ(window.ProgressBar2->value(), 0);
     EXPECT_TRUE(window.LabelCoKopiuje->text().isEmpty());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/archive/OknoArchiwum.h"
+#include "app/archive/ArchiveWindow.h"
 #include "tests/app/support/ProgramFixture.h"
 #include "tests/support/SmallDisk.h"
 
@@ -34,8 +34,8 @@ protected:
     // Chooses the copy window's archive drive and presses its copy button.
     static void copyTo(QChar drive);
     // The window's three buttons enabled.
-    static void expectIdle(TOknoArchiwum& window, QAbstractButton* action);
-    static void expectProgressCleared(const TOknoArchiwum& window);
+    static void expectIdle(ArchiveWindow& window, QAbstractButton* action);
+    static void expectProgressCleared(const ArchiveWindow& window);
     // The parameters row's archive fields, read from the table as the windows left it.
     static int parameter(const char* field);
 

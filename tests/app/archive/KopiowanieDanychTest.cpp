@@ -39,11 +39,11 @@ TEST_F(KopiowanieDanychTest, ArchiveFoldersOfEachKindOfDrive) {
     };
     for (const auto& c : cases) {
         KopiowanieDanych->DyskDlaArchiwum->setDrive(c.drive);
-        const SciezkiArchiwum paths = KopiowanieDanych->sciezki();
-        EXPECT_EQ(paths.FolderKopii, c.folder);
-        EXPECT_EQ(paths.TenSamDysk, c.sameDrive) << c.folder;
-        EXPECT_EQ(paths.Dyskietka, c.diskette) << c.folder;
-        EXPECT_EQ(paths.FolderDanych, "c:\\Talz\\Dane_bar\\");
+        const ArchivePaths paths = KopiowanieDanych->archivePaths();
+        EXPECT_EQ(paths.copyFolder, c.folder);
+        EXPECT_EQ(paths.sameDrive, c.sameDrive) << c.folder;
+        EXPECT_EQ(paths.diskette, c.diskette) << c.folder;
+        EXPECT_EQ(paths.dataFolder, "c:\\Talz\\Dane_bar\\");
     }
 }
 

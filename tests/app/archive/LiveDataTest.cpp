@@ -1,4 +1,4 @@
-#include "app/archive/KopiaPliku.h"
+#include "app/archive/FileCopy.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/OdtwarzanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
@@ -302,7 +302,7 @@ TEST_F(LiveDataTest, AKilledCopyOrRestoreLeavesNothingForTheNextOne) {
     Child copier([](Child&) { ArchiveFixture::copyTo(u'c'); });
     ASSERT_TRUE(appears(copying));
     copier.signal(SIGSTOP);
-    usunPorzuconeKopie(QStringLiteral("c:\\Talz\\Archiwum\\") + kDay + u'\\');
+    removeAbandonedCopies(QStringLiteral("c:\\Talz\\Archiwum\\") + kDay + u'\\');
     EXPECT_TRUE(QFileInfo::exists(copying)) << "its writer still holds it";
     copier.killNow();
     restoreFromTheArchive();

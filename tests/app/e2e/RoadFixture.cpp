@@ -10,11 +10,9 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniTalz.h"
 #include "app/shell/StartProgramu.h"
-#include "platform/os/Clock.h"
-#include "platform/os/RegionalLocale.h"
+#include "tests/app/support/ModalWindows.h"
 #include "tests/support/DataFileReader.h"
 #include "tests/support/UserGestures.h"
-#include "tests/app/support/ModalWindows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,16 +24,8 @@ double storedDay(const QDate& day) {
 }
 
 void RoadFixture::SetUp() {
-    tz::os::setRegionalLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    tz::os::setToday(today);
     ProgramFixture::SetUp();
     Meni->show();
-}
-
-void RoadFixture::TearDown() {
-    ProgramFixture::TearDown();
-    tz::os::setToday(QDate());
-    tz::os::setRegionalLocale(std::nullopt);
 }
 
 void RoadFixture::endProgram() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
+#include "tests/support/PolishSettings.h"
 #include "tests/support/Printers.h"
 
 #include <QDate>
@@ -16,7 +18,6 @@ class QAction;
 class RoadFixture : public ProgramFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Ends the program through the main window's exit button, as the user does.
     void endProgram();
@@ -58,6 +59,8 @@ protected:
 
     const QDate today{2026, 3, 14};
     const QDate purchaseDay{2026, 3, 10};
+    const PolishSettings m_polish;
+    const FixedToday m_fixedToday{today};
 
     static constexpr const char* kRestaurant = "BAR";
     static constexpr const char* kVatMark = "22";

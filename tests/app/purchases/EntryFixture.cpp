@@ -1,8 +1,6 @@
 #include "tests/app/purchases/EntryFixture.h"
 
 #include "app/shell/MeniTalz.h"
-#include "platform/os/Clock.h"
-#include "platform/os/RegionalLocale.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/support/DataFileReader.h"
 
@@ -13,17 +11,9 @@ using tz::db::Table;
 using tz::db::Value;
 
 void EntryFixture::SetUp() {
-    tz::os::setRegionalLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    tz::os::setToday(day);
     ProgramFixture::SetUp();
     for (Table* t : {&purchases(), &goods(), &groups(), &suppliers(), &restaurants()})
         t->open();
-}
-
-void EntryFixture::TearDown() {
-    ProgramFixture::TearDown();
-    tz::os::setToday(QDate());
-    tz::os::setRegionalLocale(std::nullopt);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
+#include "tests/support/PolishSettings.h"
 
 #include <QDate>
 #include <functional>
@@ -12,7 +14,6 @@
 class EntryFixture : public ProgramFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     static TPrzypisywanieTowarow& window() { return *PrzypisywanieTowarow; }
 
@@ -40,4 +41,8 @@ protected:
     int storedLineCount() const;
 
     const QDate day{2026, 3, 14};
+
+private:
+    const PolishSettings m_polish;
+    const FixedToday m_today{day};
 };

@@ -2,10 +2,10 @@
 #include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
 #include "app/shell/MeniTalz.h"
 #include "platform/db/Errors.h"
-#include "platform/os/Clock.h"
 #include "tests/app/purchases/PurchaseRows.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,14 +36,7 @@ private:
 
 class PackTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        tz::os::setToday(QDate(2026, 12, 14));
-    }
-    void TearDown() override {
-        tz::os::setToday(QDate());
-        ProgramFixture::TearDown();
-    }
+    const FixedToday m_today{QDate(2026, 12, 14)};
 
     QString file() const { return dataPath("Towary.DB"); }
 

@@ -114,7 +114,7 @@ TEST_F(PrzypiszTowarTest, ValuesAreRoundedOneByOneAndTheGrossIsTheirSum) {
         const char* vat;
         const char* quantity;
         const char* preview;
-        double wartoscNetto, rate, wartoscVat, wartoscBrutto, cenaBrutto;
+        double netValue, rate, vatValue, grossValue, grossPrice;
     } cases[] = {
         {2.35, "22", "3", "8,61", 7.05, 0.22, 1.55, 8.60, 2.87},
         {4.10, "7", "3", "13,17", 12.30, 0.07, 0.86, 13.16, 4.39},
@@ -137,12 +137,12 @@ TEST_F(PrzypiszTowarTest, ValuesAreRoundedOneByOneAndTheGrossIsTheirSum) {
         });
         StoredLine line;
         readNewest(line);
-        EXPECT_EQ(line["WartoscNetto"], Value(c.wartoscNetto));
+        EXPECT_EQ(line["WartoscNetto"], Value(c.netValue));
         EXPECT_EQ(line["Vat"], Value(c.rate));
-        EXPECT_EQ(line["WartoscVat"], Value(c.wartoscVat));
-        EXPECT_EQ(line["WartoscBrutto"], Value(c.wartoscNetto + c.wartoscVat));
-        EXPECT_NEAR(line["WartoscBrutto"].toDouble(), c.wartoscBrutto, 1e-9);
-        EXPECT_EQ(line["CenaBrutto"], Value(c.cenaBrutto));
+        EXPECT_EQ(line["WartoscVat"], Value(c.vatValue));
+        EXPECT_EQ(line["WartoscBrutto"], Value(c.netValue + c.vatValue));
+        EXPECT_NEAR(line["WartoscBrutto"].toDouble(), c.grossValue, 1e-9);
+        EXPECT_EQ(line["CenaBrutto"], Value(c.grossPrice));
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
@@ -384,7 +384,7 @@ TEST_F(PrzypiszTowarTest, HalfGroszFractionalAndLargeQuantitiesKeepTheirPreviews
         const char* quantity;
         const char* netPreview;
         const char* grossPreview;
-        double cenaBrutto, wartoscNetto, wartoscVat, wartoscBrutto;
+        double grossPrice, netValue, vatValue, grossValue;
     } cases[] = {
         {0.25, "22", "0,5", "0,13", "0,16", 0.31, 0.13, 0.03, 0.16},
         {1.50, "7", "1", "1,5", "1,61", 1.6099999999999999, 1.50, 0.11, 1.61},
@@ -408,10 +408,10 @@ TEST_F(PrzypiszTowarTest, HalfGroszFractionalAndLargeQuantitiesKeepTheirPreviews
         StoredLine line;
         readNewest(line);
         EXPECT_EQ(line["Ilosc"], Value(tz::os::readNumber(c.quantity)));
-        EXPECT_EQ(line["CenaBrutto"], Value(c.cenaBrutto));
-        EXPECT_EQ(line["WartoscNetto"], Value(c.wartoscNetto));
-        EXPECT_EQ(line["WartoscVat"], Value(c.wartoscVat));
-        EXPECT_EQ(line["WartoscBrutto"], Value(c.wartoscBrutto));
+        EXPECT_EQ(line["CenaBrutto"], Value(c.grossPrice));
+        EXPECT_EQ(line["WartoscNetto"], Value(c.netValue));
+        EXPECT_EQ(line["WartoscVat"], Value(c.vatValue));
+        EXPECT_EQ(line["WartoscBrutto"], Value(c.grossValue));
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }

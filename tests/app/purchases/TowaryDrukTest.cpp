@@ -18,7 +18,7 @@ namespace {
 
 using tz::report::ReportFont;
 
-enum { Dzis = 1, BiezacyRok = 7, Caly = 11 };
+enum { Today = 1, ThisYear = 7, WholePeriod = 11 };
 
 // What a preview showed: every text drawn, with its font.
 struct Printed {
@@ -80,7 +80,7 @@ TEST_F(TowaryDrukTest, Drukuj1TakesPeriodSupplierRestaurantAndFontFromTheWindow)
     tz::report::Report& report = *ZakupioneTowaryDruk->QuickRep1;
     inReview([&] {
         ModulDanych1->TableDostawcy->first();
-        pickKind(BiezacyRok);
+        pickKind(ThisYear);
         Towary->RadioGroupCzcionka->setItemIndex(2);
         const Printed one = print(Towary->BitBtnDrukuj2);
         ASSERT_TRUE(one.shown);
@@ -131,7 +131,7 @@ TEST_F(TowaryDrukTest, TheFontChoiceReachesBothPurchaseReportsAndNeverTheSupplie
     const ReportFont titled = detailFont(*ZakupioneTowaryDruk->QuickRep1);
     qputenv("TMP", "/nowhere");
     inReview([&] {
-        pickKind(Caly);
+        pickKind(WholePeriod);
         Towary->RadioGroupCzcionka->setItemIndex(1);
         const Printed small = print(Towary->BitBtnDrukuj1);
         ASSERT_TRUE(small.shown);
@@ -161,7 +161,7 @@ TEST_F(TowaryDrukTest, DrukujStoresEveryPeriodTotalPrintsTheSuppliersWithPurchas
     addPurchase(c, {2025, 1, 14}, 5, 0.5, 5.5, QStringLiteral("MARCHEW"));
     qputenv("TMP", "/nowhere");
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         Towary->RadioGroupDlaDostawcow->setItemIndex(1);
         unsigned char flagInPreview = 0;
         bool filteredInPreview = false;

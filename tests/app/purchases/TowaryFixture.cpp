@@ -3,22 +3,11 @@
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/shell/MeniTalz.h"
-#include "platform/os/Clock.h"
 #include "platform/os/DayNumber.h"
 #include "tests/app/support/ModalWindows.h"
 
 double dayNumber(const QDate& day) {
     return tz::os::toDayNumber(day);
-}
-
-void TowaryFixture::SetUp() {
-    tz::os::setToday(QDate(2025, 1, 15));
-    ProgramFixture::SetUp();
-}
-
-void TowaryFixture::TearDown() {
-    ProgramFixture::TearDown();
-    tz::os::setToday(QDate());
 }
 
 int TowaryFixture::addSupplier(const QString& symbol) {
@@ -39,9 +28,9 @@ int TowaryFixture::appendRow(const QString& file, const QList<QPair<QString, tz:
     for (const auto& [name, value] : fields)
         store.setFieldValue(name, value);
     store.post();
-    const int numer = store.fieldByName("Numer").asInteger();
+    const int number = store.fieldByName("Numer").asInteger();
     store.close();
-    return numer;
+    return number;
 }
 
 int TowaryFixture::addLine(int supplier, const QList<QPair<QString, tz::db::Value>>& fields) {
@@ -49,10 +38,10 @@ int TowaryFixture::addLine(int supplier, const QList<QPair<QString, tz::db::Valu
                      QList<QPair<QString, tz::db::Value>>{{"NumerDostawcy", supplier}} + fields);
 }
 
-void TowaryFixture::addPurchase(int supplier, const QDate& day, double netto, double vat, double brutto,
+void TowaryFixture::addPurchase(int supplier, const QDate& day, double net, double vat, double gross,
                                 const QString& symbol) {
     QList<QPair<QString, tz::db::Value>> fields{
-        {"Symbol", symbol}, {"WartoscNetto", netto}, {"WartoscVat", vat}, {"WartoscBrutto", brutto}};
+        {"Symbol", symbol}, {"WartoscNetto", net}, {"WartoscVat", vat}, {"WartoscBrutto", gross}};
     if (day.isValid())
         fields << qMakePair(QStringLiteral("DataZakupu"), tz::db::Value::date(day));
     addLine(supplier, fields);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Value.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
 
 #include <QDate>
 #include <QList>
@@ -12,8 +13,7 @@
 // review window is used as the main window's command shows it.
 class TowaryFixture : public ProgramFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    const FixedToday m_today{QDate(2025, 1, 15)};
 
     // Appends a supplier and returns its Numer.
     int addSupplier(const QString& symbol);
@@ -22,7 +22,7 @@ protected:
     // Appends a purchase line of that supplier with the fields given, the others empty; returns its Numer.
     static int addLine(int supplier, const QList<QPair<QString, tz::db::Value>>& fields);
     // Appends a purchase line of that supplier; an invalid day leaves the date empty.
-    void addPurchase(int supplier, const QDate& day, double netto, double vat = 0, double brutto = 0,
+    void addPurchase(int supplier, const QDate& day, double net, double vat = 0, double gross = 0,
                      const QString& symbol = QStringLiteral("TOWAR"));
     // Runs `inside` while the review window is shown modally by the main window's command.
     void inReview(const std::function<void()>& inside);

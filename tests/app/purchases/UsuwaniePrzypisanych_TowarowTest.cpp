@@ -2,10 +2,10 @@
 
 #include "app/data/Modul_Danych1.h"
 #include "app/shell/MeniTalz.h"
-#include "platform/os/Clock.h"
 #include "tests/app/purchases/PurchaseRows.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
 #include "tests/support/Places.h"
 
 #include <QRadioButton>
@@ -20,14 +20,7 @@ const QString kResult = QStringLiteral("Usunąłem następująca ilość zapisó
 
 class PurgeWindowTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        tz::os::setToday(QDate(2026, 12, 14));
-    }
-    void TearDown() override {
-        tz::os::setToday(QDate());
-        ProgramFixture::TearDown();
-    }
+    const FixedToday m_today{QDate(2026, 12, 14)};
 
     // Prepares and shows the window through the main window's command and runs `inside` in it.
     void inWindow(const std::function<void(TUsuwaniePrzypisanychTowarow&)>& inside) {

@@ -46,6 +46,15 @@ protected:
         table().first();
     }
 
+    // The table reopened, emptied and given those rows.
+    void replaceRows(const QList<Row>& rows) {
+        table().close();
+        table().open();
+        while (!table().isEmpty())
+            table().remove();
+        addRows(rows);
+    }
+
     QStringList stored() { return storedRestaurants(dataPath()); }
 };
 
@@ -62,11 +71,7 @@ TEST_F(RestauracjeTest, ExitChecksTheActiveRowsAndCloses) {
         {"two active", {{"A", true}, {"B", true}, {"C", false}}, kManyActive},
     };
     for (const auto& c : cases) {
-        table().close();
-        table().open();
-        while (!table().isEmpty())
-            table().remove();
-        addRows(c.rows);
+        replaceRows(c.rows);
         messages.clear();
         MoznaZamknacRestauracje = false;
         window().show();
@@ -130,11 +135,7 @@ TEST_F(RestauracjeTest, AddNumbersTheNewRowAfterTheRecordCount) {
         {{{"A", true, {}, 1}, {"B", false, {}, 2}, {"C", false, {}, 4}}, 4},
     };
     for (const auto& c : cases) {
-        table().close();
-        table().open();
-        while (!table().isEmpty())
-            table().remove();
-        addRows(c.rows);
+        replaceRows(c.rows);
         window().DodajClick(nullptr);
         EXPECT_EQ(table().state(), DataSetState::Insert);
         EXPECT_EQ(table().fieldValue("NrKolejny"), Value(c.expected));

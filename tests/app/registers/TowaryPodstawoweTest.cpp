@@ -4,9 +4,9 @@
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniTalz.h"
-#include "platform/os/Clock.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
 
 #include <QTest>
 
@@ -23,15 +23,12 @@ struct Good {
 
 class TowaryPodstawoweTest : public ProgramFixture {
 protected:
+    const FixedToday m_today{QDate(2026, 3, 14)};
+
     void SetUp() override {
         ProgramFixture::SetUp();
-        tz::os::setToday(QDate(2026, 3, 14));
         groups().open();
         goods().open();
-    }
-    void TearDown() override {
-        tz::os::setToday(QDate());
-        ProgramFixture::TearDown();
     }
 
     static TTowaryPodstawowe& window() { return *TowaryPodstawowe; }

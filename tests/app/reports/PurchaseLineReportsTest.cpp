@@ -48,6 +48,20 @@ void expectTouchingTitles(const PdfDocument& pdf, double y) {
     EXPECT_LT(joined[0].right, kMargin + 108.7 + 12.7);
 }
 
+// The column titles from "Fakt." on, at the same places in both layouts, on the line at y.
+std::vector<TextIn> titlesOfBothLayouts(double y) {
+    return {{"Fakt.", 43.7, 7.7, y, L}, {"C. Netto", 51.6, 11.9, y, L}, {"W.Netto", 63.8, 12.4, y, L},
+            {"Vat", 76.5, 6.1, y, L},   {"C.Brutto", 82.8, 12.4, y, L}, {"Gr.Tow.", 121.7, 14.0, y, L},
+            {"Inf.", 136.3, 7.7, y, C}, {"Data", 144.2, 15.9, y, C},    {"Nazwa towaru", 160.3, 29.1, y, C}};
+}
+
+// The values of kMarchew that both layouts print alike, on the row at y.
+std::vector<TextIn> valuesOfBothLayouts(double y) {
+    return {{"10,00", 51.6, 11.9, y, R},      {"25,00", 63.8, 12.4, y, R}, {"12,20", 82.8, 12.4, y, R},
+            {"30,50", 95.5, 12.7, y, R},      {"9,99", 108.7, 12.7, y, R}, {"-", 136.3, 7.7, y, C},
+            {"03.05.2010", 144.2, 15.9, y, C}};
+}
+
 class PurchaseLineReportsTest : public PurchaseReportFixture {
 protected:
     tz::report::Report& titled() { return *ZakupioneTowaryDruk->QuickRep1; }
@@ -83,16 +97,8 @@ TEST_F(PurchaseLineReportsTest, TitledLayoutPlacesTitleBlockColumnsFieldsAndSums
                   {{"Lp", 2.6, 4.0, titles, C},
                    {"Dostawca", 7.1, 18.5, titles, L},
                    {"Ilość", 25.9, 0, titles, L},
-                   {"J.m.", 33.3, 10.1, titles, L},
-                   {"Fakt.", 43.7, 7.7, titles, L},
-                   {"C. Netto", 51.6, 11.9, titles, L},
-                   {"W.Netto", 63.8, 12.4, titles, L},
-                   {"Vat", 76.5, 6.1, titles, L},
-                   {"C.Brutto", 82.8, 12.4, titles, L},
-                   {"Gr.Tow.", 121.7, 14.0, titles, L},
-                   {"Inf.", 136.3, 7.7, titles, C},
-                   {"Data", 144.2, 15.9, titles, C},
-                   {"Nazwa towaru", 160.3, 29.1, titles, C}});
+                   {"J.m.", 33.3, 10.1, titles, L}});
+    expectTextsIn(pdf, 1, titlesOfBothLayouts(titles));
     expectTouchingTitles(pdf, titles);
     const double row = kTitledHeader + kRowTop;
     expectTextsIn(pdf, 1,
@@ -101,16 +107,10 @@ TEST_F(PurchaseLineReportsTest, TitledLayoutPlacesTitleBlockColumnsFieldsAndSums
                    {"2,50", 25.9, 6.9, row, R},
                    {"kg", 33.1, 10.1, row, C},
                    {"True", 43.7, 7.4, row, C},
-                   {"10,00", 51.6, 11.9, row, R},
-                   {"25,00", 63.8, 12.4, row, R},
                    {"22", 76.5, 6.1, row, C},
-                   {"12,20", 82.8, 12.4, row, R},
-                   {"30,50", 95.5, 12.7, row, R},
-                   {"9,99", 108.7, 12.7, row, R},
                    {"Warzywa", 121.7, 14.0, row, L},
-                   {"-", 136.3, 7.7, row, C},
-                   {"03.05.2010", 144.2, 15.9, row, C},
                    {"Marchew", 160.3, 28.6, row, L}});
+    expectTextsIn(pdf, 1, valuesOfBothLayouts(row));
     const double summary = kTitledHeader + kRowHeight + kRowTop;
     expectTextsIn(pdf, 1, {{"25,00", 53.7, 21.2, summary, R}, {"30,50", 85.7, 22.5, summary, R}});
 }
@@ -127,16 +127,8 @@ TEST_F(PurchaseLineReportsTest, PlainLayoutPrintsOnlyTheRuleAndColumnTitlesAbove
                   {{QString(119, u'_'), 0.0, 0, 0.8, L},
                    {"Dostawca", 0.0, 24.6, titles, L},
                    {"Ilość", 25.1, 0, titles, L},
-                   {"J.m.", 32.5, 10.8, titles, L},
-                   {"Fakt.", 43.7, 7.7, titles, L},
-                   {"C. Netto", 51.6, 11.9, titles, L},
-                   {"W.Netto", 63.8, 12.4, titles, L},
-                   {"Vat", 76.5, 6.1, titles, L},
-                   {"C.Brutto", 82.8, 12.4, titles, L},
-                   {"Gr.Tow.", 121.7, 14.0, titles, L},
-                   {"Inf.", 136.3, 7.7, titles, C},
-                   {"Data", 144.2, 15.9, titles, C},
-                   {"Nazwa towaru", 160.3, 29.1, titles, C}});
+                   {"J.m.", 32.5, 10.8, titles, L}});
+    expectTextsIn(pdf, 1, titlesOfBothLayouts(titles));
     expectTouchingTitles(pdf, titles);
     const double row = kPlainHeader + kRowTop;
     expectTextsIn(pdf, 1,
@@ -144,16 +136,10 @@ TEST_F(PurchaseLineReportsTest, PlainLayoutPrintsOnlyTheRuleAndColumnTitlesAbove
                    {"2,50", 25.1, 6.9, row, R},
                    {"kg", 32.5, 10.8, row, R},
                    {"True", 43.7, 7.4, row, R},
-                   {"10,00", 51.6, 11.9, row, R},
-                   {"25,00", 63.8, 12.4, row, R},
                    {"22", 76.5, 6.1, row, R},
-                   {"12,20", 82.8, 12.4, row, R},
-                   {"30,50", 95.5, 12.7, row, R},
-                   {"9,99", 108.7, 12.7, row, R},
                    {"Warzywa", 121.7, 14.0, row, C},
-                   {"-", 136.3, 7.7, row, C},
-                   {"03.05.2010", 144.2, 15.9, row, C},
                    {"Marchew", 160.3, 28.6, row, R}});
+    expectTextsIn(pdf, 1, valuesOfBothLayouts(row));
     const double summary = kPlainHeader + kRowHeight + kRowTop;
     expectTextsIn(pdf, 1, {{"25,00", 55.0, 21.2, summary, R}, {"30,50", 85.7, 22.5, summary, R}});
 

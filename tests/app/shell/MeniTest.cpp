@@ -214,11 +214,7 @@ TEST_F(MeniTest, TheBasicGoodsCommandPreparesItsWindowAgainWhileItIsOpen) {
 
 TEST_F(MeniTest, ReviewCommandDisablesTheCreateButtonOnlyWhenTheSideTableExists) {
     for (const bool exists : {false, true}) {
-        tz::db::Table& parameters = *ModulDanych1->TableParametry;
-        parameters.open();
-        parameters.edit();
-        parameters.setFieldValue("Par1", exists);
-        parameters.post();
+        storeSideTableExists(exists);
         Towary->TworzTablice->setEnabled(true);
         TylkoDostawcyZZakupami = 1;
         whenModalShown();

@@ -1,6 +1,7 @@
 #include "tests/app/support/ProgramFixture.h"
 
 #include "app/data/DataFolder.h"
+#include "app/data/Modul_Danych1.h"
 #include "app/shell/StartProgramu.h"
 #include "platform/os/CurrentFolder.h"
 #include "platform/os/Drives.h"
@@ -42,4 +43,12 @@ void ProgramFixture::SetUp() {
 void ProgramFixture::TearDown() {
     ZakonczProgram();
     DataFolderFixture::TearDown();
+}
+
+void ProgramFixture::storeSideTableExists(bool exists) {
+    tz::db::Table& parameters = *ModulDanych1->TableParametry;
+    parameters.open();
+    parameters.edit();
+    parameters.setFieldValue("Par1", exists);
+    parameters.post();
 }

@@ -28,4 +28,7 @@ class ProgramFixture : public DataFolderFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Stores in the parameters row whether the side table exists, as building or dropping it does.
+    static void storeSideTableExists(bool exists);
 };

@@ -15,11 +15,11 @@ using tz::db::Value;
 using tz::forms::color;
 using tz::forms::NamedColor;
 
-enum { Dzis = 1 };
+enum { Today = 1 };
 
 const QDate kToday(2025, 1, 15);
 
-class TowarySiatkaTest : public LineFixture {
+class TowaryGridTest : public LineFixture {
 protected:
     void SetUp() override {
         LineFixture::SetUp();
@@ -34,9 +34,9 @@ protected:
 
     static int rowOf(int line) {
         const tz::db::Table& lines = *ModulDanych1->TableTowary;
-        const int numer = lines.fieldByName("Numer").index();
+        const int number = lines.fieldByName("Numer").index();
         for (int row = 0; row < lines.rowCount(); ++row)
-            if (lines.rowValue(row, numer) == Value(line))
+            if (lines.rowValue(row, number) == Value(line))
                 return row;
         ADD_FAILURE() << "line " << line << " is not in view";
         return -1;
@@ -76,12 +76,12 @@ const struct PriceCase {
     {5.0, 5.0, NamedColor::Black},
 };
 
-TEST_F(TowarySiatkaTest, EveryCellOfARowTakesTheColourOfItsPricesAndAHighlightedCellIsWhite) {
+TEST_F(TowaryGridTest, EveryCellOfARowTakesTheColourOfItsPricesAndAHighlightedCellIsWhite) {
     QList<int> lines;
     for (const PriceCase& c : kPrices)
         lines << priced(c.net, c.reference);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         const int columns = Towary->DBGrid1->columns().size();
         for (int i = 0; i < lines.size(); ++i) {
             const int row = rowOf(lines[i]);
@@ -106,7 +106,7 @@ QString tooltipOver(tz::forms::DataGrid& grid, int row, int column) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-TEST_F(TowarySiatkaTest, DatesShowWholeInTheDesignWidthAndACutTextInATooltip) {
+TEST_F(TowaryGridTest, DatesShowWholeInTheDesignWidthAndACutTextInATooltip) {
     const QStringList days{"15 grudzień", "30 wrzesień", "28 luty", "31 pazdziernik"};
     QList<int> lines;
     for (const QString& day : days)
@@ -114,7 +114,7 @@ TEST_F(TowarySiatkaTest, DatesShowWholeInTheDesignWidthAndACutTextInATooltip) {
     const int symbol = addLineOn(
         supplier, kToday, {{QStringLiteral("Symbol"), Value("Mąka pszenna typ 650 worek papierowy 25 kg")}});
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         tz::forms::DataGrid& grid = *Towary->DBGrid1;
         const int date = 12;
         ASSERT_EQ(grid.columns()[date].caption(), "Data zak.");
@@ -128,7 +128,7 @@ TEST_F(TowarySiatkaTest, DatesShowWholeInTheDesignWidthAndACutTextInATooltip) {
     });
 }
 
-TEST_F(TowarySiatkaTest, EachGridEventColoursTheReferencePriceByTheCurrentLine) {
+TEST_F(TowaryGridTest, EachGridEventColoursTheReferencePriceByTheCurrentLine) {
     // Consecutive lines differ in colour, so an event that does not colour leaves the wrong one.
     const int red = priced(5.0, Value());
     const int green = priced(4.0, 5.0);
@@ -152,7 +152,7 @@ TEST_F(TowarySiatkaTest, EachGridEventColoursTheReferencePriceByTheCurrentLine) 
         [&] { grid->onExit(grid); },
     };
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         grid = Towary->DBGrid1;
         for (size_t i = 0; i < std::size(events); ++i) {
             const auto& step = order[i % std::size(order)];
@@ -168,7 +168,7 @@ TEST_F(TowarySiatkaTest, EachGridEventColoursTheReferencePriceByTheCurrentLine) 
     });
 }
 
-TEST_F(TowarySiatkaTest, TitleClicksOrderTheViewAndKeepOrDropTheSupplierLink) {
+TEST_F(TowaryGridTest, TitleClicksOrderTheViewAndKeepOrDropTheSupplierLink) {
     const int other = addSupplier(QStringLiteral("BETA"));
     priced(1.0, 1.0, supplier);
     priced(1.0, 1.0, other);
@@ -185,7 +185,7 @@ TEST_F(TowarySiatkaTest, TitleClicksOrderTheViewAndKeepOrDropTheSupplierLink) {
         {1, 1, "SymbolInd", false, 3},
     };
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         tz::db::Table& lines = *ModulDanych1->TableTowary;
         for (const auto& c : cases) {
             Towary->RadioGroupDlaDostawcow->setItemIndex(c.mode);
@@ -200,14 +200,14 @@ TEST_F(TowarySiatkaTest, TitleClicksOrderTheViewAndKeepOrDropTheSupplierLink) {
     });
 }
 
-TEST_F(TowarySiatkaTest, OtherTitlesAndNoModeChangeNothing) {
+TEST_F(TowaryGridTest, OtherTitlesAndNoModeChangeNothing) {
     priced(1.0, 1.0);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         tz::db::Table& lines = *ModulDanych1->TableTowary;
         const QString index = lines.indexName();
-        const tz::forms::GridColumn& vatTyp = Towary->DBGrid1->columns()[6];
-        ASSERT_EQ(vatTyp.caption(), "VatTyp");
+        const tz::forms::GridColumn& vatKind = Towary->DBGrid1->columns()[6];
+        ASSERT_EQ(vatKind.caption(), "VatTyp");
         for (int column : {2, 6, 11}) {
             clickTitle(column);
             EXPECT_EQ(lines.indexName(), index) << column;
@@ -220,23 +220,23 @@ TEST_F(TowarySiatkaTest, OtherTitlesAndNoModeChangeNothing) {
     });
 }
 
-class SumaTowaruTest : public TowarySiatkaTest {
+class GoodTotalTest : public TowaryGridTest {
 protected:
-    int good(int numer, double ilosc, double netto, const QString& symbol = QStringLiteral("MARCHEW"),
+    int good(int number, double quantity, double net, const QString& symbol = QStringLiteral("MARCHEW"),
              const QDate& day = kToday, int of = 0) {
         return addLineOn(of ? of : supplier, day,
-                         {{QStringLiteral("NumerPodstawowy"), numer},
+                         {{QStringLiteral("NumerPodstawowy"), number},
                           {QStringLiteral("Symbol"), symbol},
-                          {QStringLiteral("Ilosc"), ilosc},
-                          {QStringLiteral("WartoscNetto"), netto},
+                          {QStringLiteral("Ilosc"), quantity},
+                          {QStringLiteral("WartoscNetto"), net},
                           {QStringLiteral("WartoscVat"), 0.1},
-                          {QStringLiteral("WartoscBrutto"), netto + 0.1}});
+                          {QStringLiteral("WartoscBrutto"), net + 0.1}});
     }
 
     const QStringList titles{"Nr", "Nazwa skrócona(symbol)", "Ilość", "Wart Net.", "Wart Vat", "Wart Brut."};
 };
 
-TEST_F(SumaTowaruTest, SumsEveryLineInViewOfTheMarkedGoodWithoutRounding) {
+TEST_F(GoodTotalTest, SumsEveryLineInViewOfTheMarkedGoodWithoutRounding) {
     const int other = addSupplier(QStringLiteral("BETA"));
     const int marked = good(7, 1, 1.234);
     good(7, 2, 2.5, QStringLiteral("MARCHEW MYTA")); // another text of the same good counts too
@@ -254,7 +254,7 @@ TEST_F(SumaTowaruTest, SumsEveryLineInViewOfTheMarkedGoodWithoutRounding) {
         {1, {"7", "MARCHEW", general(13.5), general(14.734), general(0.4), general(15.134)}},
     };
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         for (const auto& c : cases) {
             Towary->RadioGroupDlaDostawcow->setItemIndex(c.mode);
             ASSERT_TRUE(ModulDanych1->TableDostawcy->locate(QStringLiteral("Numer"), supplier));
@@ -269,11 +269,11 @@ TEST_F(SumaTowaruTest, SumsEveryLineInViewOfTheMarkedGoodWithoutRounding) {
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(SumaTowaruTest, AMarkedLineWithoutANumberOrNoLineEndsInTheConversionError) {
+TEST_F(GoodTotalTest, AMarkedLineWithoutANumberOrNoLineEndsInTheConversionError) {
     good(7, 1, 1);
     const int unnumbered = addLineOn(supplier, kToday, {{QStringLiteral("Symbol"), "BEZ NUMERU"}});
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         goToLine(unnumbered);
         Towary->SumujZaznaczonyTowar->onClick(Towary->SumujZaznaczonyTowar);
         EXPECT_EQ(sumRow(0), titles);

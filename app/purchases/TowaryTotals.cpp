@@ -17,55 +17,55 @@ void TTowary::linkPurchasesToSupplier() {
 
 // Adds up the view in its order; the purchase cursor is left at its end, where a walk leaves it. Each
 // sum goes to the grosz once.
-void TTowary::sumView(double& netto, double& vat, double& brutto) {
+void TTowary::sumView(double& net, double& vat, double& gross) {
     tz::db::Table& lines = purchases();
-    netto = vat = brutto = 0;
+    net = vat = gross = 0;
     const auto amount = [](const tz::db::Value& v) { return v.isNull() ? 0.0 : v.toDouble(); };
     {
         tz::db::ControlsSuspended walk(lines);
         lines.forEachRow(QStringLiteral("WartoscNetto;WartoscVat;WartoscBrutto"),
                          [&](const std::vector<tz::db::Value>& line) {
-                             netto += amount(line[0]);
+                             net += amount(line[0]);
                              vat += amount(line[1]);
-                             brutto += amount(line[2]);
+                             gross += amount(line[2]);
                          });
         lines.last();
     }
-    ZaokraglijDoGroszy(netto);
+    ZaokraglijDoGroszy(net);
     ZaokraglijDoGroszy(vat);
-    ZaokraglijDoGroszy(brutto);
+    ZaokraglijDoGroszy(gross);
 }
 
-void TTowary::showSums(double netto, double vat, double brutto) {
-    EditSumaNetto->setText(tz::os::formatNumber(netto, 8, 2));
+void TTowary::showSums(double net, double vat, double gross) {
+    EditSumaNetto->setText(tz::os::formatNumber(net, 8, 2));
     EditSumaVat->setText(tz::os::formatNumber(vat, 8, 2));
-    EditSumaBrutto->setText(tz::os::formatNumber(brutto, 8, 2));
+    EditSumaBrutto->setText(tz::os::formatNumber(gross, 8, 2));
 }
 
 // In supplier mode the view holds only the current supplier's lines, so the sums belong to the
 // current supplier row. An empty supplier table has no row to store them in.
 void TTowary::sumAndStoreCurrentSupplier() {
-    double netto, vat, brutto;
-    sumView(netto, vat, brutto);
+    double net, vat, gross;
+    sumView(net, vat, gross);
     tz::db::Table& s = suppliers();
     if (!s.isEmpty()) {
         s.edit();
-        s.setFieldValue("WartoscNettoSuma", netto);
+        s.setFieldValue("WartoscNettoSuma", net);
         s.setFieldValue("WartoscVatSuma", vat);
-        s.setFieldValue("WartoscBruttoSuma", brutto);
+        s.setFieldValue("WartoscBruttoSuma", gross);
         s.post();
     }
-    showSums(netto, vat, brutto);
+    showSums(net, vat, gross);
 }
 
 void TTowary::SumujWybranegoDostawce() {
-    if (mode() == WybranyDostawca)
+    if (mode() == SelectedSupplier)
         sumAndStoreCurrentSupplier();
 }
 
 void TTowary::SumujWszystkichDostawcow() {
     tz::db::Table& s = suppliers();
-    if (mode() == WybranyDostawca) {
+    if (mode() == SelectedSupplier) {
         s.first();
         while (!s.eof()) {
             sumAndStoreCurrentSupplier();
@@ -78,19 +78,19 @@ void TTowary::SumujWszystkichDostawcow() {
 void TTowary::SumujWszystkieTowary() {
     if (purchases().masterSource() || !purchases().masterFields().isEmpty())
         return;
-    double netto, vat, brutto;
-    sumView(netto, vat, brutto);
-    showSums(netto, vat, brutto);
+    double net, vat, gross;
+    sumView(net, vat, gross);
+    showSums(net, vat, gross);
 }
 
 void TTowary::RadioGroupDlaDostawcowClick(QObject*) {
-    if (mode() == WybranyDostawca) {
+    if (mode() == SelectedSupplier) {
         linkPurchasesToSupplier();
         DBGrid2->setEnabled(true);
         colourSupplierColumns(tz::forms::color(tz::forms::NamedColor::ButtonFace));
         LabelPodsumowanie->setText(QStringLiteral("PODSUMOWANIE DLA WYBRANEGO DOSTAWCY"));
         SumujWybranegoDostawce();
-    } else if (mode() == WszyscyDostawcy) {
+    } else if (mode() == AllSuppliers) {
         {
             tz::db::ControlsSuspended oneBuild(purchases());
             purchases().setMasterSource(nullptr);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class TOknoArchiwum;
+class ArchiveWindow;
 
 namespace tz::db {
 class ExclusiveFile;
@@ -10,9 +10,9 @@ class ExclusiveFile;
 
 // What one kind of block copy shows: the free-space caption in front of the kilobytes left on
 // the drive being written, and the error of a write that moved fewer bytes than were read.
-struct OpisKopii {
-    QString PrzedWolnymMiejscem;
-    QString BladZapisu;
+struct CopyTexts {
+    QString freeSpacePrefix;
+    QString shortWriteError;
 };
 
 // Copies one file in blocks of 1024 bytes into a folder under the same name, showing the
@@ -24,20 +24,20 @@ struct OpisKopii {
 // raises the kind's error text as a general error, not an I/O error. `moved` is the running byte
 // count of the whole copy, `total` its size (the overall bar and the percent stay as they are
 // while it is 0). A held table is replaced under its lock when it cannot take the content in place.
-void kopiujPlikBlokami(TOknoArchiwum& window, const QString& sourceFolder, const QString& targetFolder,
-                       const QString& name, qint64& moved, qint64 total, const OpisKopii& texts,
-                       tz::db::ExclusiveFile* heldTarget = nullptr);
+void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+                      const QString& name, qint64& moved, qint64 total, const CopyTexts& texts,
+                      tz::db::ExclusiveFile* heldTarget = nullptr);
 
 // Writes an archived table into the live one that `target` holds, in place and journaled, with the
 // same progress as a block copy; counts the archive file's size.
-void odtworzTabeleNaMiejscu(TOknoArchiwum& window, const QString& sourceFolder, const QString& targetFolder,
-                            const QString& name, tz::db::ExclusiveFile& target, qint64& moved, qint64 total,
-                            const OpisKopii& texts);
+void restoreTableInPlace(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+                         const QString& name, tz::db::ExclusiveFile& target, qint64& moved, qint64 total,
+                         const CopyTexts& texts);
 
 // Whether a name is the journal of a table or the temporary file of an unfinished copy: neither
 // is ever counted, copied or restored.
-bool CzyPlikRoboczy(const QString& name);
+bool isWorkingFile(const QString& name);
 
 // Removes the temporary files that an interrupted copy or restore left in a folder, each only
 // when no process is still writing it.
-void usunPorzuconeKopie(const QString& folder);
+void removeAbandonedCopies(const QString& folder);

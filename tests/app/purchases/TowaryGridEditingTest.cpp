@@ -13,7 +13,7 @@
 
 namespace {
 
-using TowarySiatkaEdycjaTest = LineFixture;
+using TowaryGridEditingTest = LineFixture;
 
 // Symbol, reference price, net price, quantity; then past the read-only net value to the VAT mark
 // and past the read-only VAT value to the discount.
@@ -27,7 +27,7 @@ void typeEditableColumns(tz::forms::DataGrid* grid, int row, const QStringList& 
     }
 }
 
-TEST_F(TowarySiatkaEdycjaTest, ALineLeftByDownByAClickByATitleOrByTheCopyKeepsEveryTypedColumn) {
+TEST_F(TowaryGridEditingTest, ALineLeftByDownByAClickByATitleOrByTheCopyKeepsEveryTypedColumn) {
     const int supplier = addSupplier(QStringLiteral("ALFA"));
     const QDate today(2025, 1, 15);
     for (const char* symbol : {"A", "B"})

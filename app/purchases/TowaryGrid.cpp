@@ -12,7 +12,7 @@ using tz::db::Value;
 
 namespace {
 
-const QString kNrTitle = QStringLiteral("Nr");
+const QString kNumberTitle = QStringLiteral("Nr");
 const QString kSymbolTitle = QStringLiteral("Nazwa skrócona (symbol tow.)");
 
 // Follows the grid events only, so a move made elsewhere keeps the last colour until the next one.
@@ -82,19 +82,19 @@ void TTowary::DBGrid1Exit(QObject*) {
 
 void TTowary::DBGrid1TitleClick(const tz::forms::GridColumn& Column) {
     const Mode kind = mode();
-    if (kind != WybranyDostawca && kind != WszyscyDostawcy)
+    if (kind != SelectedSupplier && kind != AllSuppliers)
         return;
     const QString index = indexNameForTitle(
-        Column, {{kNrTitle, QStringLiteral("NumerDostawcyInd")},
-                 {kSymbolTitle, kind == WybranyDostawca ? QStringLiteral("NrDostawcySymbolInd")
-                                                        : QStringLiteral("SymbolInd")}});
+        Column, {{kNumberTitle, QStringLiteral("NumerDostawcyInd")},
+                 {kSymbolTitle, kind == SelectedSupplier ? QStringLiteral("NrDostawcySymbolInd")
+                                                         : QStringLiteral("SymbolInd")}});
     if (index.isEmpty())
         return;
     Table& lines = purchases();
     lines.setMasterFields(QString());
     lines.setIndexName(QString());
     lines.setMasterSource(nullptr);
-    if (kind == WybranyDostawca) {
+    if (kind == SelectedSupplier) {
         lines.setMasterFields(QStringLiteral("Numer"));
         lines.setIndexName(index);
         lines.setMasterSource(ModulDanych1->DataSourceDostawcy);
@@ -112,27 +112,27 @@ void TTowary::SumujZaznaczonyTowarClick(QObject*) {
         StringGrid1->setCell(column, 0, titles[column]);
 
     Table& lines = purchases();
-    double ilosc = 0, netto = 0, vat = 0, brutto = 0;
+    double quantity = 0, net = 0, vat = 0, gross = 0;
     const tz::db::Bookmark marked = lines.bookmark();
     // An empty number, or no line at all, ends the sum here with the conversion error.
-    const int numer = lines.fieldValue("NumerPodstawowy").toInt();
+    const int number = lines.fieldValue("NumerPodstawowy").toInt();
     const QString symbol = lines.fieldValue("Symbol").toString();
     lines.first();
     {
         const tz::db::ControlsSuspended quiet(lines);
         for (; !lines.eof(); lines.next()) {
-            if (lines.fieldValue("NumerPodstawowy") != Value(numer))
+            if (lines.fieldValue("NumerPodstawowy") != Value(number))
                 continue;
-            ilosc += lines.fieldByName("Ilosc").asFloat();
-            netto += lines.fieldByName("WartoscNetto").asFloat();
+            quantity += lines.fieldByName("Ilosc").asFloat();
+            net += lines.fieldByName("WartoscNetto").asFloat();
             vat += lines.fieldByName("WartoscVat").asFloat();
-            brutto += lines.fieldByName("WartoscBrutto").asFloat();
+            gross += lines.fieldByName("WartoscBrutto").asFloat();
         }
         lines.gotoBookmark(marked);
     }
-    StringGrid1->setCell(0, 1, QString::number(numer));
+    StringGrid1->setCell(0, 1, QString::number(number));
     StringGrid1->setCell(1, 1, symbol);
-    const double sums[] = {ilosc, netto, vat, brutto};
+    const double sums[] = {quantity, net, vat, gross};
     for (int i = 0; i < 4; ++i)
         StringGrid1->setCell(2 + i, 1, tz::os::formatGeneral(sums[i]));
 }

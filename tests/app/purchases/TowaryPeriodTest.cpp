@@ -12,45 +12,58 @@
 
 namespace {
 
-using TowaryOkresTest = TowaryFixture;
+using TowaryPeriodTest = TowaryFixture;
 
-enum Kind { Dzien, Dzis, Wczoraj, Mc, PoprzMc, Kw, PoprzKw, Rok, PoprzRok, WybranyMc, WybranyOkres, Caly };
+enum Kind {
+    CalendarDay,
+    Today,
+    Yesterday,
+    ThisMonth,
+    LastMonth,
+    ThisQuarter,
+    LastQuarter,
+    ThisYear,
+    LastYear,
+    ChosenMonth,
+    ChosenRange,
+    WholePeriod
+};
 
 QDate bound(double dayNumber) {
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(dayNumber));
 }
 
-TEST_F(TowaryOkresTest, EachKindSetsItsBoundsFromToday) {
+TEST_F(TowaryPeriodTest, EachKindSetsItsBoundsFromToday) {
     const struct {
         QDate today;
         int kind;
         QDate from, to;
     } cases[] = {
-        {{2025, 1, 15}, Dzis, {2025, 1, 15}, {2025, 1, 15}},
-        {{2025, 1, 15}, Wczoraj, {2025, 1, 14}, {2025, 1, 14}},
-        {{2025, 1, 1}, Wczoraj, {2024, 12, 31}, {2024, 12, 31}},
-        {{2024, 3, 1}, Wczoraj, {2024, 2, 29}, {2024, 2, 29}},
-        {{2025, 1, 15}, Mc, {2025, 1, 1}, {2025, 1, 31}},
-        {{2096, 2, 10}, Mc, {2096, 2, 1}, {2096, 2, 29}},
-        {{2100, 2, 10}, Mc, {2100, 2, 1}, {2100, 2, 28}},
-        {{2025, 4, 30}, Mc, {2025, 4, 1}, {2025, 4, 30}},
-        {{2025, 1, 15}, PoprzMc, {2024, 12, 1}, {2024, 12, 31}},
-        {{2004, 3, 5}, PoprzMc, {2004, 2, 1}, {2004, 2, 29}},
-        {{2024, 3, 31}, PoprzMc, {2024, 2, 1}, {2024, 2, 29}},
-        {{2025, 3, 1}, PoprzMc, {2025, 2, 1}, {2025, 2, 28}},
-        {{2025, 7, 31}, PoprzMc, {2025, 6, 1}, {2025, 6, 30}},
-        {{2025, 1, 15}, Kw, {2025, 1, 1}, {2025, 3, 31}},
-        {{2025, 3, 31}, Kw, {2025, 1, 1}, {2025, 3, 31}},
-        {{2025, 4, 1}, Kw, {2025, 4, 1}, {2025, 6, 30}},
-        {{2025, 9, 30}, Kw, {2025, 7, 1}, {2025, 9, 30}},
-        {{2025, 12, 31}, Kw, {2025, 10, 1}, {2025, 12, 31}},
-        {{2025, 1, 15}, PoprzKw, {2024, 10, 1}, {2024, 12, 31}},
-        {{2025, 3, 31}, PoprzKw, {2024, 10, 1}, {2024, 12, 31}},
-        {{2025, 4, 1}, PoprzKw, {2025, 1, 1}, {2025, 3, 31}},
-        {{2025, 9, 30}, PoprzKw, {2025, 4, 1}, {2025, 6, 30}},
-        {{2025, 11, 11}, PoprzKw, {2025, 7, 1}, {2025, 9, 30}},
-        {{2025, 1, 15}, Rok, {2025, 1, 1}, {2025, 12, 31}},
-        {{2025, 1, 15}, PoprzRok, {2024, 1, 1}, {2024, 12, 31}},
+        {{2025, 1, 15}, Today, {2025, 1, 15}, {2025, 1, 15}},
+        {{2025, 1, 15}, Yesterday, {2025, 1, 14}, {2025, 1, 14}},
+        {{2025, 1, 1}, Yesterday, {2024, 12, 31}, {2024, 12, 31}},
+        {{2024, 3, 1}, Yesterday, {2024, 2, 29}, {2024, 2, 29}},
+        {{2025, 1, 15}, ThisMonth, {2025, 1, 1}, {2025, 1, 31}},
+        {{2096, 2, 10}, ThisMonth, {2096, 2, 1}, {2096, 2, 29}},
+        {{2100, 2, 10}, ThisMonth, {2100, 2, 1}, {2100, 2, 28}},
+        {{2025, 4, 30}, ThisMonth, {2025, 4, 1}, {2025, 4, 30}},
+        {{2025, 1, 15}, LastMonth, {2024, 12, 1}, {2024, 12, 31}},
+        {{2004, 3, 5}, LastMonth, {2004, 2, 1}, {2004, 2, 29}},
+        {{2024, 3, 31}, LastMonth, {2024, 2, 1}, {2024, 2, 29}},
+        {{2025, 3, 1}, LastMonth, {2025, 2, 1}, {2025, 2, 28}},
+        {{2025, 7, 31}, LastMonth, {2025, 6, 1}, {2025, 6, 30}},
+        {{2025, 1, 15}, ThisQuarter, {2025, 1, 1}, {2025, 3, 31}},
+        {{2025, 3, 31}, ThisQuarter, {2025, 1, 1}, {2025, 3, 31}},
+        {{2025, 4, 1}, ThisQuarter, {2025, 4, 1}, {2025, 6, 30}},
+        {{2025, 9, 30}, ThisQuarter, {2025, 7, 1}, {2025, 9, 30}},
+        {{2025, 12, 31}, ThisQuarter, {2025, 10, 1}, {2025, 12, 31}},
+        {{2025, 1, 15}, LastQuarter, {2024, 10, 1}, {2024, 12, 31}},
+        {{2025, 3, 31}, LastQuarter, {2024, 10, 1}, {2024, 12, 31}},
+        {{2025, 4, 1}, LastQuarter, {2025, 1, 1}, {2025, 3, 31}},
+        {{2025, 9, 30}, LastQuarter, {2025, 4, 1}, {2025, 6, 30}},
+        {{2025, 11, 11}, LastQuarter, {2025, 7, 1}, {2025, 9, 30}},
+        {{2025, 1, 15}, ThisYear, {2025, 1, 1}, {2025, 12, 31}},
+        {{2025, 1, 15}, LastYear, {2024, 1, 1}, {2024, 12, 31}},
     };
     inReview([&] {
         for (const auto& c : cases) {
@@ -63,20 +76,20 @@ TEST_F(TowaryOkresTest, EachKindSetsItsBoundsFromToday) {
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TowaryOkresTest, CalendarRangeAndChosenKindsTakeTheirBoundsElsewhere) {
+TEST_F(TowaryPeriodTest, CalendarRangeAndChosenKindsTakeTheirBoundsElsewhere) {
     inReview([&] {
         Towary->Calendar1->setDate(QDate(2025, 1, 3));
-        pickKind(Dzien);
+        pickKind(CalendarDay);
         EXPECT_EQ(bound(DataOkresuOd), QDate(2025, 1, 3));
         EXPECT_EQ(bound(DataOkresuDo), QDate(2025, 1, 3));
 
         Towary->DateTimePickerDataPocz->setDate(QDate(2010, 3, 5));
         Towary->DateTimePickerDataKon->setDate(QDate(2010, 4, 12));
-        pickKind(WybranyOkres);
+        pickKind(ChosenRange);
         EXPECT_EQ(bound(DataOkresuOd), QDate(2010, 3, 5));
         EXPECT_EQ(bound(DataOkresuDo), QDate(2010, 4, 12));
 
-        for (int kind : {WybranyMc, Caly}) {
+        for (int kind : {ChosenMonth, WholePeriod}) {
             pickKind(kind);
             EXPECT_EQ(bound(DataOkresuOd), QDate(2010, 3, 5)) << kind;
             EXPECT_EQ(bound(DataOkresuDo), QDate(2010, 4, 12)) << kind;
@@ -84,29 +97,29 @@ TEST_F(TowaryOkresTest, CalendarRangeAndChosenKindsTakeTheirBoundsElsewhere) {
     });
 }
 
-TEST_F(TowaryOkresTest, EachKindShowsItsInputAndSetsTheFilterSwitch) {
+TEST_F(TowaryPeriodTest, EachKindShowsItsInputAndSetsTheFilterSwitch) {
     const QColor window = tz::forms::color(tz::forms::NamedColor::Window);
     const QColor dark = tz::forms::color(tz::forms::NamedColor::DarkShadow3D);
     inReview([&] {
         Towary->KopiowanieRekordow->show();
-        for (int kind = Dzien; kind <= Caly; ++kind) {
+        for (int kind = CalendarDay; kind <= WholePeriod; ++kind) {
             pickKind(kind);
-            EXPECT_EQ(Towary->ComboBoxMiesiace->isVisible(), kind == WybranyMc) << kind;
+            EXPECT_EQ(Towary->ComboBoxMiesiace->isVisible(), kind == ChosenMonth) << kind;
             for (QWidget* w : std::initializer_list<QWidget*>{
                      Towary->DateTimePickerDataPocz, Towary->DateTimePickerDataKon, Towary->LabelDataPocz,
                      Towary->LabelDataKon, Towary->LabelZnak})
-                EXPECT_EQ(w->isVisible(), kind == WybranyOkres) << kind;
-            EXPECT_EQ(Towary->Calendar1->isEnabled(), kind == Dzien) << kind;
-            EXPECT_EQ(Towary->Calendar1->palette().color(QPalette::Base), kind == Dzien ? window : dark)
+                EXPECT_EQ(w->isVisible(), kind == ChosenRange) << kind;
+            EXPECT_EQ(Towary->Calendar1->isEnabled(), kind == CalendarDay) << kind;
+            EXPECT_EQ(Towary->Calendar1->palette().color(QPalette::Base), kind == CalendarDay ? window : dark)
                 << kind;
-            EXPECT_EQ(ModulDanych1->TableTowary->filtered(), kind != Caly) << kind;
+            EXPECT_EQ(ModulDanych1->TableTowary->filtered(), kind != WholePeriod) << kind;
             EXPECT_TRUE(Towary->LabelLiczbaRekorow->isVisible()) << kind;
             EXPECT_FALSE(Towary->KopiowanieRekordow->isVisible()) << kind;
         }
     });
 }
 
-TEST_F(TowaryOkresTest, ShowingAndHidingThePeriodInputsTheCountAndTheBannerMovesNothing) {
+TEST_F(TowaryPeriodTest, ShowingAndHidingThePeriodInputsTheCountAndTheBannerMovesNothing) {
     inReview([&] {
         const QList<QWidget*> steady{Towary->DBGrid1,
                                      Towary->DBGrid2,
@@ -119,7 +132,7 @@ TEST_F(TowaryOkresTest, ShowingAndHidingThePeriodInputsTheCountAndTheBannerMoves
                                      Towary->SumujZaznaczonyTowar};
         QCoreApplication::processEvents();
         const QList<QRect> before = placesIn(*Towary, steady);
-        for (int kind : {WybranyMc, WybranyOkres, Dzien, Caly}) {
+        for (int kind : {ChosenMonth, ChosenRange, CalendarDay, WholePeriod}) {
             pickKind(kind);
             QCoreApplication::processEvents();
             EXPECT_EQ(placesIn(*Towary, steady), before) << kind;
@@ -132,7 +145,7 @@ TEST_F(TowaryOkresTest, ShowingAndHidingThePeriodInputsTheCountAndTheBannerMoves
     });
 }
 
-class TowaryWidokTest : public TowaryFixture {
+class TowaryViewTest : public TowaryFixture {
 protected:
     void SetUp() override {
         TowaryFixture::SetUp();
@@ -155,7 +168,7 @@ protected:
     int a = 0, b = 0;
 };
 
-TEST_F(TowaryWidokTest, TheViewAndTheSupplierTotalsFollowThePeriod) {
+TEST_F(TowaryViewTest, TheViewAndTheSupplierTotalsFollowThePeriod) {
     inReview([&] {
         // Opening applies nothing: day zero after start-up matches no line.
         EXPECT_EQ(viewCount(), 0);
@@ -165,27 +178,28 @@ TEST_F(TowaryWidokTest, TheViewAndTheSupplierTotalsFollowThePeriod) {
         const struct {
             int kind;
             int lines;
-            double netto, vat, brutto;
-        } cases[] = {{Dzis, 1, 1, 0.1, 1.1},  {Wczoraj, 1, 2, 0.2, 2.2}, {PoprzMc, 1, 4, 0.4, 4.4},
-                     {Rok, 2, 3, 0.3, 3.3},   {Kw, 2, 3, 0.3, 3.3},      {PoprzRok, 1, 4, 0.4, 4.4},
-                     {Caly, 4, 15, 1.5, 16.5}};
+            double net, vat, gross;
+        } cases[] = {{Today, 1, 1, 0.1, 1.1},        {Yesterday, 1, 2, 0.2, 2.2},
+                     {LastMonth, 1, 4, 0.4, 4.4},    {ThisYear, 2, 3, 0.3, 3.3},
+                     {ThisQuarter, 2, 3, 0.3, 3.3},  {LastYear, 1, 4, 0.4, 4.4},
+                     {WholePeriod, 4, 15, 1.5, 16.5}};
         for (const auto& c : cases) {
             pickKind(c.kind);
             EXPECT_EQ(viewCount(), c.lines) << c.kind;
             EXPECT_EQ(count(), QStringLiteral("Liczba zapisów: %1").arg(c.lines)) << c.kind;
-            EXPECT_EQ(storedTotals(a), (QList<double>{c.netto, c.vat, c.brutto})) << c.kind;
-            EXPECT_EQ(boxes(), (QStringList{shown(c.netto), shown(c.vat), shown(c.brutto)})) << c.kind;
+            EXPECT_EQ(storedTotals(a), (QList<double>{c.net, c.vat, c.gross})) << c.kind;
+            EXPECT_EQ(boxes(), (QStringList{shown(c.net), shown(c.vat), shown(c.gross)})) << c.kind;
         }
         EXPECT_EQ(storedTotals(b), (QList<double>{-1, -1, -1})) << "another supplier is not summed";
     });
 }
 
-TEST_F(TowaryWidokTest, PickingTheCalendarKindRefreshesTheViewButNotTheTotals) {
+TEST_F(TowaryViewTest, PickingTheCalendarKindRefreshesTheViewButNotTheTotals) {
     inReview([&] {
-        pickKind(Caly);
+        pickKind(WholePeriod);
         Towary->Calendar1->setEnabled(true);
         Towary->Calendar1->setDate(QDate(2025, 1, 14));
-        pickKind(Dzien);
+        pickKind(CalendarDay);
         EXPECT_EQ(viewCount(), 1);
         EXPECT_EQ(boxes(), (QStringList{shown(15), shown(1.5), shown(16.5)}));
         EXPECT_EQ(storedTotals(a), (QList<double>{15, 1.5, 16.5}));
@@ -199,10 +213,10 @@ TEST_F(TowaryWidokTest, PickingTheCalendarKindRefreshesTheViewButNotTheTotals) {
     });
 }
 
-TEST_F(TowaryWidokTest, ChosenMonthMeansTodaysYearAndKeepsTheBoundsUntilPicked) {
+TEST_F(TowaryViewTest, ChosenMonthMeansTodaysYearAndKeepsTheBoundsUntilPicked) {
     inReview([&] {
-        pickKind(PoprzMc);
-        pickKind(WybranyMc);
+        pickKind(LastMonth);
+        pickKind(ChosenMonth);
         EXPECT_EQ(viewCount(), 1) << "the previous kind's view stays";
         EXPECT_EQ(bound(DataOkresuOd), QDate(2024, 12, 1));
 
@@ -234,9 +248,9 @@ TEST_F(TowaryWidokTest, ChosenMonthMeansTodaysYearAndKeepsTheBoundsUntilPicked) 
     });
 }
 
-TEST_F(TowaryWidokTest, RangeFromThePickersAndAStartAfterTheEnd) {
+TEST_F(TowaryViewTest, RangeFromThePickersAndAStartAfterTheEnd) {
     inReview([&] {
-        pickKind(WybranyOkres);
+        pickKind(ChosenRange);
         Towary->DateTimePickerDataPocz->setDate(QDate(2024, 12, 1));
         Towary->DateTimePickerDataKon->setDate(QDate(2025, 1, 14));
         Towary->DateTimePickerDataKon->onChange(Towary->DateTimePickerDataKon);
@@ -253,9 +267,9 @@ TEST_F(TowaryWidokTest, RangeFromThePickersAndAStartAfterTheEnd) {
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TowaryWidokTest, TypedPeriodTextAppliesNothingAndLetsEveryLineThroughAtTheNextRefresh) {
+TEST_F(TowaryViewTest, TypedPeriodTextAppliesNothingAndLetsEveryLineThroughAtTheNextRefresh) {
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         const double from = DataOkresuOd;
         QTest::keyClicks(Towary->ComboBoxWybierzOkres->lineEdit(), QStringLiteral("x"));
         EXPECT_EQ(Towary->RodzajOkresu(), -1);
@@ -267,7 +281,7 @@ TEST_F(TowaryWidokTest, TypedPeriodTextAppliesNothingAndLetsEveryLineThroughAtTh
     });
 }
 
-TEST_F(TowaryWidokTest, MonthButtonsMoveTheCalendarButKeepTheBoundsOfOtherKinds) {
+TEST_F(TowaryViewTest, MonthButtonsMoveTheCalendarButKeepTheBoundsOfOtherKinds) {
     inReview([&] {
         Towary->Calendar1->setDate(QDate(2024, 3, 31));
         QTest::mouseClick(Towary->PoprzedniMc, Qt::LeftButton);
@@ -275,7 +289,7 @@ TEST_F(TowaryWidokTest, MonthButtonsMoveTheCalendarButKeepTheBoundsOfOtherKinds)
         EXPECT_EQ(bound(DataOkresuOd), QDate(2024, 2, 29)) << "in the calendar kind the day is the period";
         EXPECT_EQ(Towary->LabelM_c_Rok->text(), tz::os::formatDate("d mmmm, yyyy", QDate(2024, 2, 29)));
 
-        pickKind(Mc);
+        pickKind(ThisMonth);
         Towary->Calendar1->setDate(QDate(2025, 1, 31));
         QTest::mouseClick(Towary->NastepnyMc, Qt::LeftButton);
         EXPECT_EQ(Towary->Calendar1->date(), QDate(2025, 2, 28));

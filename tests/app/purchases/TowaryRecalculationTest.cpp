@@ -11,11 +11,11 @@ namespace {
 
 using tz::db::Value;
 
-enum { Dzis = 1, BiezacyMc = 3 };
+enum { Today = 1, ThisMonth = 3 };
 
 const QDate kToday(2025, 1, 15);
 
-class TowaryPrzeliczeniaTest : public LineFixture {
+class TowaryRecalculationTest : public LineFixture {
 protected:
     void SetUp() override {
         LineFixture::SetUp();
@@ -54,12 +54,12 @@ struct Command {
     QList<double> expected; // CenaBrutto, WartoscNetto, WartoscVat, WartoscBrutto
 };
 
-class BothCommandsTest : public TowaryPrzeliczeniaTest, public ::testing::WithParamInterface<Command> {};
+class BothCommandsTest : public TowaryRecalculationTest, public ::testing::WithParamInterface<Command> {};
 
 TEST_P(BothCommandsTest, RecordedLineGetsItsValuesAgain) {
     const int line = addLineOn(supplier, kToday, recordedLine());
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         QTest::mouseClick(Towary->*GetParam().button, Qt::LeftButton);
         EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
     });
@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         Command{"PoprawVatBrutto", &TTowary::BitBtnPoprawVat_Brutto, {2.87, 7.05, 1.55, 8.61}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheTypedQuantityButTheStoredRate) {
+TEST_F(TowaryRecalculationTest, RecalculationTakesTheTypedQuantityButTheStoredRate) {
     const int line = addLineOn(supplier, kToday, recordedLine());
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         retypeInFocus(Towary->DBComboBoxVatTyp, QStringLiteral("7"));
         retypeInFocus(Towary->DBEditIlosc, QStringLiteral("4"));
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
@@ -90,22 +90,22 @@ TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheTypedQuantityButTheStoredRat
     expectValues(values(line), {2.867, 9.40, 2.07, 11.47});
 }
 
-TEST_F(TowaryPrzeliczeniaTest, RecalculationTakesTheDiscountFromTheRoundedSum) {
+TEST_F(TowaryRecalculationTest, RecalculationTakesTheDiscountFromTheRoundedSum) {
     Fields fields = recordedLine();
     fields << qMakePair(QStringLiteral("UpustProc"), Value(0.1));
     const int line = addLineOn(supplier, kToday, fields);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
     });
     // (7.05 + 1.55) x 0.9 = 7.74
     expectValues(values(line), {2.867, 7.05, 1.55, 7.74});
 }
 
-TEST_F(TowaryPrzeliczeniaTest, RecalculationWithoutLinesDoesNothing) {
+TEST_F(TowaryRecalculationTest, RecalculationWithoutLinesDoesNothing) {
     addLineOn(supplier, kToday.addDays(-1), recordedLine());
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         ASSERT_EQ(viewCount(), 0);
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
         EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
@@ -113,12 +113,12 @@ TEST_F(TowaryPrzeliczeniaTest, RecalculationWithoutLinesDoesNothing) {
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TowaryPrzeliczeniaTest, AnEmptyOperandEndsTheCommandAndLeavesTheLineAsItWas) {
+TEST_F(TowaryRecalculationTest, AnEmptyOperandEndsTheCommandAndLeavesTheLineAsItWas) {
     Fields fields = recordedLine();
     fields << qMakePair(QStringLiteral("Ilosc"), Value());
     const int line = addLineOn(supplier, kToday, fields);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
         EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
         ModulDanych1->TableTowary->first();
@@ -127,7 +127,7 @@ TEST_F(TowaryPrzeliczeniaTest, AnEmptyOperandEndsTheCommandAndLeavesTheLineAsItW
     expectValues(values(line), {2.87, 7.05, 1.55, 8.60});
 }
 
-TEST_F(TowaryPrzeliczeniaTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTheLinesBefore) {
+TEST_F(TowaryRecalculationTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTheLinesBefore) {
     Fields broken = recordedLine();
     broken << qMakePair(QStringLiteral("Symbol"), Value("B"))
            << qMakePair(QStringLiteral("CenaBrutto"), Value());
@@ -138,7 +138,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTh
     addLineOn(supplier, kToday, broken);
     const int c = addLineOn(supplier, kToday, last);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
         EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
         EXPECT_EQ(ModulDanych1->TableTowary->fieldValue("Symbol"), Value("B"));
@@ -149,14 +149,14 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionStopsAtALineWithAnEmptyOperandKeepingTh
     EXPECT_EQ(stored(c, "WartoscBrutto"), Value(8.60));
 }
 
-TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirSymbol) {
-    const int marchew = addGood(QStringLiteral("MARCHEW"));
-    const int cebula = addGood(QStringLiteral("CEBULA"));
+TEST_F(TowaryRecalculationTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirSymbol) {
+    const int carrot = addGood(QStringLiteral("MARCHEW"));
+    const int onion = addGood(QStringLiteral("CEBULA"));
     addGood(QStringLiteral("MARCHEW"));
-    const auto line = [&](const char* symbol, const Value& numer, const QDate& day = kToday, int of = 0) {
+    const auto line = [&](const char* symbol, const Value& number, const QDate& day = kToday, int of = 0) {
         Fields fields = recordedLine();
         fields << qMakePair(QStringLiteral("Symbol"), Value(symbol))
-               << qMakePair(QStringLiteral("NumerPodstawowy"), numer);
+               << qMakePair(QStringLiteral("NumerPodstawowy"), number);
         return addLineOn(of ? of : supplier, day, fields);
     };
     const int other = addSupplier(QStringLiteral("BETA"));
@@ -164,9 +164,9 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirS
         int line;
         Value expected;
     } cases[] = {
-        {line("MARCHEW", Value()), marchew},
+        {line("MARCHEW", Value()), carrot},
         {line("MARCHEW", 99), 99},
-        {line("CEBULA", Value()), cebula},
+        {line("CEBULA", Value()), onion},
         {line("BURAK", Value()), Value()},
         {line("MARCHEW", Value(), kToday.addDays(-1)), Value()}, // another day: not in view
         {line("MARCHEW", Value(), kToday, other), Value()},      // another supplier: not in view
@@ -174,7 +174,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirS
     ModulDanych1->TableTowaryPodstawowe->close();
     inReview([&] {
         ASSERT_TRUE(ModulDanych1->TableDostawcy->locate(QStringLiteral("Numer"), supplier));
-        pickKind(Dzis);
+        pickKind(Today);
         const tz::db::Table& lines = *ModulDanych1->TableTowary;
         const QString index = lines.indexName();
         QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
@@ -194,11 +194,11 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionNumbersLinesByTheFirstBasicGoodOfTheirS
 }
 
 // The engine stores an empty text as empty, but another program may have written '' into a file.
-void writeEmptySymbol(const QString& path, const char* table, int numer) {
+void writeEmptySymbol(const QString& path, const char* table, int number) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
     const QByteArray sql =
-        QStringLiteral("UPDATE \"%1\" SET Symbol='' WHERE Numer=%2").arg(table).arg(numer).toUtf8();
+        QStringLiteral("UPDATE \"%1\" SET Symbol='' WHERE Numer=%2").arg(table).arg(number).toUtf8();
     EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }
@@ -206,16 +206,16 @@ void writeEmptySymbol(const QString& path, const char* table, int numer) {
 // Symbols are compared as values: an empty symbol matches only an empty one, an empty text only an
 // empty text, letters and blanks exactly; of the goods sharing a symbol the first in the goods' own
 // order wins, whatever their groups.
-TEST_F(TowaryPrzeliczeniaTest, CorrectionMatchesEmptySymbolsOnlyWithEmptyOnesAndTextsExactly) {
+TEST_F(TowaryRecalculationTest, CorrectionMatchesEmptySymbolsOnlyWithEmptyOnesAndTextsExactly) {
     const auto good = [&](const Value& symbol, int group) {
-        const int numer =
+        const int number =
             appendRow(QStringLiteral("TowaryPodstawowe.db"),
                       {{QStringLiteral("Symbol"), symbol}, {QStringLiteral("NumerGrupy"), group}});
         if (symbol == Value(""))
-            writeEmptySymbol(dataPath(QStringLiteral("TowaryPodstawowe.db")), "TowaryPodstawowe", numer);
-        return numer;
+            writeEmptySymbol(dataPath(QStringLiteral("TowaryPodstawowe.db")), "TowaryPodstawowe", number);
+        return number;
     };
-    const int marchew = good("MARCHEW", 2);
+    const int carrot = good("MARCHEW", 2);
     const int noSymbol = good(Value(), 1);
     good("MARCHEW", 1);
     const int emptyText = good("", 1);
@@ -226,10 +226,10 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionMatchesEmptySymbolsOnlyWithEmptyOnesAnd
     good("MARCHEW", 3);
     const struct {
         Value symbol;
-        Value numer;
+        Value number;
         Value expected;
     } cases[] = {
-        {"MARCHEW", Value(), marchew},
+        {"MARCHEW", Value(), carrot},
         {Value(), Value(), noSymbol},
         {"", Value(), emptyText},
         {"marchew", Value(), small},
@@ -237,7 +237,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionMatchesEmptySymbolsOnlyWithEmptyOnesAnd
         {"CEBULA", Value(), Value()},
         {"MARCHEW", 77, 77},
         {Value(), Value(), noSymbol},
-        {"MARCHEW", Value(), marchew},
+        {"MARCHEW", Value(), carrot},
         {"MARCHEW ", Value(), Value()},
         {"", 5, 5},
         {"", Value(), emptyText},
@@ -247,13 +247,13 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionMatchesEmptySymbolsOnlyWithEmptyOnesAnd
         Fields fields = recordedLine();
         fields.removeIf([](const auto& f) { return f.first == QLatin1String("Symbol"); });
         fields << qMakePair(QStringLiteral("Symbol"), c.symbol)
-               << qMakePair(QStringLiteral("NumerPodstawowy"), c.numer);
+               << qMakePair(QStringLiteral("NumerPodstawowy"), c.number);
         lines << addLineOn(supplier, kToday, fields);
         if (c.symbol == Value(""))
             writeEmptySymbol(dataPath(QStringLiteral("Towary.DB")), "Towary", lines.last());
     }
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         ASSERT_EQ(viewCount(), static_cast<int>(std::size(cases)));
         QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
     });
@@ -264,7 +264,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionMatchesEmptySymbolsOnlyWithEmptyOnesAnd
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLinesOwnDay) {
+TEST_F(TowaryRecalculationTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLinesOwnDay) {
     const struct {
         Value reference;
         const char* code;
@@ -284,7 +284,7 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLines
         lines << addLineOn(supplier, c.day, fields);
     }
     inReview([&] {
-        pickKind(BiezacyMc);
+        pickKind(ThisMonth);
         Towary->Calendar1->setDate(QDate(2025, 1, 20));
         ASSERT_EQ(viewCount(), 4);
         QTest::mouseClick(Towary->BitBtnPoprawVat_Brutto, Qt::LeftButton);
@@ -300,11 +300,11 @@ TEST_F(TowaryPrzeliczeniaTest, CorrectionSetsTheComparisonCodeAndKeepsEveryLines
     }
 }
 
-TEST_F(TowaryPrzeliczeniaTest, CorrectionOfAnEmptyViewOnlyLinksTheBasicGoodsAgain) {
+TEST_F(TowaryRecalculationTest, CorrectionOfAnEmptyViewOnlyLinksTheBasicGoodsAgain) {
     const int line = addLineOn(supplier, kToday.addDays(-1), recordedLine());
     addGood(QStringLiteral("MARCHEW"));
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         tz::db::Table& goods = *ModulDanych1->TableTowaryPodstawowe;
         goods.setMasterSource(nullptr);
         goods.setIndexName(QString());

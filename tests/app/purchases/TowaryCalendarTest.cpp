@@ -1,4 +1,4 @@
-#include "app/purchases/KalendarzOkresu.h"
+#include "app/purchases/TowaryCalendar.h"
 
 #include "platform/os/Clock.h"
 
@@ -6,12 +6,12 @@
 
 namespace {
 
-class KalendarzOkresuTest : public ::testing::Test {
+class TowaryCalendarTest : public ::testing::Test {
 protected:
     void TearDown() override { tz::os::setToday(QDate()); }
 };
 
-TEST_F(KalendarzOkresuTest, FebruaryFollowsTheGregorianLeapRule) {
+TEST_F(TowaryCalendarTest, FebruaryFollowsTheGregorianLeapRule) {
     const struct {
         quint16 year;
         quint16 days;
@@ -21,7 +21,7 @@ TEST_F(KalendarzOkresuTest, FebruaryFollowsTheGregorianLeapRule) {
         EXPECT_EQ(DniLutego(c.year), c.days) << c.year;
 }
 
-TEST_F(KalendarzOkresuTest, DaysOfEveryMonth) {
+TEST_F(TowaryCalendarTest, DaysOfEveryMonth) {
     const quint16 days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (quint16 month = 1; month <= 12; ++month) {
         EXPECT_EQ(DniMiesiaca(2025, month), days[month - 1]) << month;
@@ -29,7 +29,7 @@ TEST_F(KalendarzOkresuTest, DaysOfEveryMonth) {
     }
 }
 
-TEST_F(KalendarzOkresuTest, CurrentMonthEndsOnItsLastDay) {
+TEST_F(TowaryCalendarTest, CurrentMonthEndsOnItsLastDay) {
     tz::os::setToday(QDate(2096, 2, 3));
     quint16 year, month, last;
     BiezacyMiesiac(year, month, last);
@@ -39,7 +39,7 @@ TEST_F(KalendarzOkresuTest, CurrentMonthEndsOnItsLastDay) {
     EXPECT_EQ((QList<int>{year, month, last}), (QList<int>{2100, 2, 28}));
 }
 
-TEST_F(KalendarzOkresuTest, QuarterOfEachMonth) {
+TEST_F(TowaryCalendarTest, QuarterOfEachMonth) {
     const struct {
         int month, first, last, lastDay;
     } cases[] = {{1, 1, 3, 31}, {2, 1, 3, 31},    {3, 1, 3, 31},    {4, 4, 6, 30},
@@ -54,7 +54,7 @@ TEST_F(KalendarzOkresuTest, QuarterOfEachMonth) {
     }
 }
 
-TEST_F(KalendarzOkresuTest, ChosenMonthIsOfTodaysYear) {
+TEST_F(TowaryCalendarTest, ChosenMonthIsOfTodaysYear) {
     tz::os::setToday(QDate(2024, 1, 15));
     const struct {
         const char* name;

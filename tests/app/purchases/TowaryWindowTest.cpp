@@ -11,7 +11,7 @@
 
 namespace {
 
-using TowaryOknoTest = TowaryFixture;
+using TowaryWindowTest = TowaryFixture;
 
 QStringList items(const QComboBox* box) {
     QStringList list;
@@ -20,7 +20,7 @@ QStringList items(const QComboBox* box) {
     return list;
 }
 
-TEST_F(TowaryOknoTest, CaptionSizeAndTheControlsWithTheirCaptionsAndHints) {
+TEST_F(TowaryWindowTest, CaptionSizeAndTheControlsWithTheirCaptionsAndHints) {
     EXPECT_EQ(Towary->windowTitle(), "AKTUALNE TOWARY DOSTAWCÓW ");
     EXPECT_EQ(Towary->LabelPodsumowanie->text(), "P O D S U M O W A N I E");
     inReview([&] { EXPECT_EQ(Towary->size(), QSize(908, 783)); });
@@ -89,7 +89,7 @@ TEST_F(TowaryOknoTest, CaptionSizeAndTheControlsWithTheirCaptionsAndHints) {
     EXPECT_EQ(Towary->RadioGroupCzcionka->itemIndex(), 0);
 }
 
-TEST_F(TowaryOknoTest, ListsAndStartState) {
+TEST_F(TowaryWindowTest, ListsAndStartState) {
     EXPECT_EQ(
         items(Towary->ComboBoxWybierzOkres),
         (QStringList{"Dzień wskazany przez kalendarz", "Bieżący dzień", "Poprzedni dzień", "Bieżący Miesiąc ",
@@ -114,7 +114,7 @@ TEST_F(TowaryOknoTest, ListsAndStartState) {
     EXPECT_EQ(Towary->DBComboBoxJednostkaMiary->count(), 11);
 }
 
-TEST_F(TowaryOknoTest, GridsShowTheirFieldsUnderTheirTitles) {
+TEST_F(TowaryWindowTest, GridsShowTheirFieldsUnderTheirTitles) {
     QStringList supplierColumns;
     for (const tz::forms::GridColumn& c : Towary->DBGrid2->columns())
         supplierColumns << c.fieldName + u'|' + c.caption();
@@ -138,7 +138,7 @@ TEST_F(TowaryOknoTest, GridsShowTheirFieldsUnderTheirTitles) {
     EXPECT_EQ(Towary->DBTextNumerKol->dataField(), "Numer");
 }
 
-TEST_F(TowaryOknoTest, OpeningPutsTheControlsIntoTheirStartStateButKeepsTheBounds) {
+TEST_F(TowaryWindowTest, OpeningPutsTheControlsIntoTheirStartStateButKeepsTheBounds) {
     const int a = addSupplier(QStringLiteral("ALFA"));
     addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
     addPurchase(a, {2025, 1, 14}, 2, 0.2, 2.2);
@@ -185,7 +185,7 @@ TEST_F(TowaryOknoTest, OpeningPutsTheControlsIntoTheirStartStateButKeepsTheBound
     });
 }
 
-TEST_F(TowaryOknoTest, EnterTypedInAnyEditPressesNoButton) {
+TEST_F(TowaryWindowTest, EnterTypedInAnyEditPressesNoButton) {
     addPurchase(addSupplier(QStringLiteral("DOSTAWCA")), QDate(2026, 12, 16), 10);
     inReview([&] {
         QObject scope;

@@ -3,46 +3,55 @@
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "platform/forms/Colors.h"
 #include "platform/os/NumberFormat.h"
-#include "platform/os/RegionalLocale.h"
 #include "tests/app/purchases/TowaryFixture.h"
+#include "tests/support/PolishSettings.h"
 
 #include <QTest>
 
 namespace {
 
-enum { Dzis = 1, Caly = 11 };
+enum { Today = 1, WholePeriod = 11 };
 
-class TowaryDostawcyTest : public TowaryFixture {
+class TowarySuppliersTest : public TowaryFixture {
 protected:
     QStringList boxes() const {
         return {Towary->EditSumaNetto->text(), Towary->EditSumaVat->text(), Towary->EditSumaBrutto->text()};
     }
-    static QStringList shown(double netto, double vat, double brutto) {
-        return {tz::os::formatNumber(netto, 8, 2), tz::os::formatNumber(vat, 8, 2),
-                tz::os::formatNumber(brutto, 8, 2)};
+    static QStringList shown(double net, double vat, double gross) {
+        return {tz::os::formatNumber(net, 8, 2), tz::os::formatNumber(vat, 8, 2),
+                tz::os::formatNumber(gross, 8, 2)};
     }
     static QColor columnColour(int column) { return *Towary->DBGrid2->columns()[column].color; }
     static QString currentSupplier() { return ModulDanych1->TableDostawcy->fieldByName("Symbol").asString(); }
     void clickMode(int mode) { Towary->RadioGroupDlaDostawcow->setItemIndex(mode); }
+
+    // ALFA with one line of 1 / 0,1 / 1,1 and BETA with one of 2 / 0,2 / 2,2; returns their Numer.
+    std::pair<int, int> addAlfaAndBetaWithALineEach() {
+        const int a = addSupplier(QStringLiteral("ALFA"));
+        const int b = addSupplier(QStringLiteral("BETA"));
+        addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
+        addPurchase(b, {2025, 1, 15}, 2, 0.2, 2.2);
+        return {a, b};
+    }
 };
 
-TEST_F(TowaryDostawcyTest, SumsGoToTheGroszOnceAfterTheLastLine) {
+TEST_F(TowarySuppliersTest, SumsGoToTheGroszOnceAfterTheLastLine) {
     const int a = addSupplier(QStringLiteral("ALFA"));
     for (int i = 0; i < 3; ++i)
         addPurchase(a, {2025, 1, 15}, 0.1, 0.1, 0.2);
     ASSERT_NE(0.1 + 0.1 + 0.1, 0.3);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         EXPECT_EQ(storedTotals(a), (QList<double>{0.3, 0.3, 0.6}));
         EXPECT_EQ(boxes(), shown(0.3, 0.3, 0.6));
     });
 }
 
-TEST_F(TowaryDostawcyTest, ASupplierWithoutPurchasesGetsZerosAndNoSupplierGetsNoRow) {
+TEST_F(TowarySuppliersTest, ASupplierWithoutPurchasesGetsZerosAndNoSupplierGetsNoRow) {
     addSupplier(QStringLiteral("ALFA"));
     const int b = addSupplier(QStringLiteral("BETA"));
     inReview([&] {
-        pickKind(Caly);
+        pickKind(WholePeriod);
         EXPECT_EQ(storedTotals(b), (QList<double>{0, 0, 0}));
         EXPECT_EQ(boxes(), shown(0, 0, 0));
     });
@@ -52,14 +61,14 @@ TEST_F(TowaryDostawcyTest, ASupplierWithoutPurchasesGetsZerosAndNoSupplierGetsNo
     while (!s.isEmpty())
         s.remove();
     inReview([&] {
-        pickKind(Caly);
+        pickKind(WholePeriod);
         EXPECT_EQ(boxes(), shown(0, 0, 0));
         EXPECT_EQ(ModulDanych1->TableDostawcy->recordCount(), 0) << "no supplier row is made for the sums";
     });
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TowaryDostawcyTest, AllSuppliersModeSumsTheWholeViewAndStoresNothing) {
+TEST_F(TowarySuppliersTest, AllSuppliersModeSumsTheWholeViewAndStoresNothing) {
     const int a = addSupplier(QStringLiteral("ALFA"));
     const int b = addSupplier(QStringLiteral("BETA"));
     addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1, QStringLiteral("ZIEMNIAKI"));
@@ -68,7 +77,7 @@ TEST_F(TowaryDostawcyTest, AllSuppliersModeSumsTheWholeViewAndStoresNothing) {
     const QColor face = tz::forms::color(tz::forms::NamedColor::ButtonFace);
     const QColor dark = tz::forms::color(tz::forms::NamedColor::DarkShadow3D);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         const QList<double> storedA = storedTotals(a), storedB = storedTotals(b);
         clickMode(1);
         tz::db::Table& lines = *ModulDanych1->TableTowary;
@@ -85,7 +94,7 @@ TEST_F(TowaryDostawcyTest, AllSuppliersModeSumsTheWholeViewAndStoresNothing) {
         EXPECT_EQ(lines.fieldByName("Symbol").asString(), "CEBULA");
 
         // Only the switch sums in this mode: a new period keeps the boxes.
-        pickKind(Caly);
+        pickKind(WholePeriod);
         EXPECT_EQ(viewCount(), 3);
         EXPECT_EQ(boxes(), shown(3, 0.3, 3.3));
 
@@ -101,7 +110,7 @@ TEST_F(TowaryDostawcyTest, AllSuppliersModeSumsTheWholeViewAndStoresNothing) {
     });
 }
 
-TEST_F(TowaryDostawcyTest, RefreshStoresEverySuppliersTotalsInSupplierModeOnly) {
+TEST_F(TowarySuppliersTest, RefreshStoresEverySuppliersTotalsInSupplierModeOnly) {
     const int a = addSupplier(QStringLiteral("ALFA"));
     const int b = addSupplier(QStringLiteral("BETA"));
     const int c = addSupplier(QStringLiteral("GAMMA"));
@@ -110,7 +119,7 @@ TEST_F(TowaryDostawcyTest, RefreshStoresEverySuppliersTotalsInSupplierModeOnly) 
     addPurchase(b, {2025, 1, 15}, 4, 0.4, 4.4);
     addPurchase(c, {2024, 1, 15}, 8, 0.8, 8.8);
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         clickMode(1);
         QTest::mouseClick(Towary->OdswierzanieTablicyDostawcow, Qt::LeftButton);
         EXPECT_EQ(currentSupplier(), "ALFA");
@@ -129,13 +138,13 @@ TEST_F(TowaryDostawcyTest, RefreshStoresEverySuppliersTotalsInSupplierModeOnly) 
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TowaryDostawcyTest, SearchFindsTheFirstSymbolWithThePrefixAndSumsIt) {
+TEST_F(TowarySuppliersTest, SearchFindsTheFirstSymbolWithThePrefixAndSumsIt) {
     addSupplier(QStringLiteral("XYZ"));
     addSupplier(QStringLiteral("ABC"));
     const int abd = addSupplier(QStringLiteral("ABD"));
     addPurchase(abd, {2025, 1, 15}, 5, 0.5, 5.5);
     inReview([&] {
-        pickKind(Caly);
+        pickKind(WholePeriod);
         const struct {
             const char* text;
             const char* found;
@@ -150,13 +159,10 @@ TEST_F(TowaryDostawcyTest, SearchFindsTheFirstSymbolWithThePrefixAndSumsIt) {
     });
 }
 
-TEST_F(TowaryDostawcyTest, MovingThroughTheSupplierGridStoresTheSupplierLeftAndTheOneReached) {
-    const int a = addSupplier(QStringLiteral("ALFA"));
-    const int b = addSupplier(QStringLiteral("BETA"));
-    addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
-    addPurchase(b, {2025, 1, 15}, 2, 0.2, 2.2);
+TEST_F(TowarySuppliersTest, MovingThroughTheSupplierGridStoresTheSupplierLeftAndTheOneReached) {
+    const auto [a, b] = addAlfaAndBetaWithALineEach();
     inReview([&] {
-        pickKind(Caly);
+        pickKind(WholePeriod);
         ModulDanych1->TableDostawcy->first();
         tz::db::Table& s = *ModulDanych1->TableDostawcy;
         s.edit();
@@ -171,13 +177,10 @@ TEST_F(TowaryDostawcyTest, MovingThroughTheSupplierGridStoresTheSupplierLeftAndT
     });
 }
 
-TEST_F(TowaryDostawcyTest, DoubleClickInAllSuppliersModeLinksTheViewToTheSupplier) {
-    const int a = addSupplier(QStringLiteral("ALFA"));
-    const int b = addSupplier(QStringLiteral("BETA"));
-    addPurchase(a, {2025, 1, 15}, 1, 0.1, 1.1);
-    addPurchase(b, {2025, 1, 15}, 2, 0.2, 2.2);
+TEST_F(TowarySuppliersTest, DoubleClickInAllSuppliersModeLinksTheViewToTheSupplier) {
+    addAlfaAndBetaWithALineEach();
     inReview([&] {
-        pickKind(Caly);
+        pickKind(WholePeriod);
         clickMode(1);
         EXPECT_EQ(viewCount(), 2);
         ModulDanych1->TableDostawcy->first();
@@ -190,18 +193,14 @@ TEST_F(TowaryDostawcyTest, DoubleClickInAllSuppliersModeLinksTheViewToTheSupplie
     });
 }
 
-TEST_F(TowaryDostawcyTest, ExitClosesItsTablesAndTheSideTableButLeavesTheBasicGoods) {
+TEST_F(TowarySuppliersTest, ExitClosesItsTablesAndTheSideTableButLeavesTheBasicGoods) {
     tz::db::Table& side = *Towary->TableTowaryRaport;
     side.setDatabaseName(QStringLiteral("c:\\Talz\\Dane_bar"));
     side.setTableName(QStringLiteral("TowaryRaport"));
     side.fieldDefs() = {{QStringLiteral("Symbol"), tz::db::FieldType::Alpha, 40}};
     side.createTable();
     for (const bool exists : {false, true}) {
-        tz::db::Table& parameters = *ModulDanych1->TableParametry;
-        parameters.open();
-        parameters.edit();
-        parameters.setFieldValue("Par1", exists);
-        parameters.post();
+        storeSideTableExists(exists);
         side.open();
         ModulDanych1->TableTowaryPodstawowe->open();
         inReview([&] {
@@ -220,11 +219,8 @@ TEST_F(TowaryDostawcyTest, ExitClosesItsTablesAndTheSideTableButLeavesTheBasicGo
 
 // Sums past a million keep eight significant digits in the boxes, and past a hundred million the
 // boxes turn to the exponent form; the stored totals keep every grosz.
-TEST_F(TowaryDostawcyTest, TotalsOfMillionsAndHundredsOfMillionsInTheBoxesAndStored) {
-    const struct PolishSettings {
-        PolishSettings() { tz::os::setRegionalLocale(QLocale(QLocale::Polish, QLocale::Poland)); }
-        ~PolishSettings() { tz::os::setRegionalLocale(std::nullopt); }
-    } polish;
+TEST_F(TowarySuppliersTest, TotalsOfMillionsAndHundredsOfMillionsInTheBoxesAndStored) {
+    const PolishSettings polish;
     const int a = addSupplier(QStringLiteral("ALFA"));
     const int b = addSupplier(QStringLiteral("BETA"));
     for (int i = 0; i < 3; ++i)
@@ -234,7 +230,7 @@ TEST_F(TowaryDostawcyTest, TotalsOfMillionsAndHundredsOfMillionsInTheBoxesAndSto
     const QString nbsp(QChar(0x00a0));
     const auto grouped = [&](const char* text) { return QString::fromLatin1(text).replace(' ', nbsp); };
     inReview([&] {
-        pickKind(Dzis);
+        pickKind(Today);
         QTest::mouseClick(Towary->OdswierzanieTablicyDostawcow, Qt::LeftButton);
         EXPECT_EQ(currentSupplier(), "ALFA");
         EXPECT_EQ(boxes(),

@@ -8,17 +8,17 @@
 // The period captions of the review window's printouts.
 
 // Sets the name of a month 1 to 12 ("Styczeń" .. "Grudzień"); any other number leaves the name as it is.
-void NazwaMiesiaca(quint16 Miesiac, QString& Nazwa);
+void NazwaMiesiaca(quint16 month, QString& name);
 
 // What the review window's period controls hold when a printout is made.
-struct WyborOkresu {
-    int rodzaj = -1;       // position in the period list, -1 when none is picked
-    QDate dzienKalendarza; // the calendar's day
-    QString tekstMiesiaca; // the month list's text as shown
-    QDate poczatek;        // the range pickers
-    QDate koniec;
+struct PeriodChoice {
+    int kind = -1;     // position in the period list, -1 when none is picked
+    QDate calendarDay; // the calendar's day
+    QString monthText; // the month list's text as shown
+    QDate from;        // the range pickers
+    QDate to;
 };
 
 // The caption of the chosen period, today being tz::os::today(); none for a kind outside the list,
 // whose printouts keep their previous caption.
-std::optional<QString> OpisOkresu(const WyborOkresu& wybor);
+std::optional<QString> periodCaption(const PeriodChoice& choice);

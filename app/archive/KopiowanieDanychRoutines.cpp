@@ -1,5 +1,5 @@
 // The routines of the copy unit; the window itself is in KopiowanieDanychTalz.cpp.
-#include "app/archive/KopiaPliku.h"
+#include "app/archive/FileCopy.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/DataPaths.h"
@@ -22,7 +22,7 @@ QString freeSpaceCaption(const QString& root) {
     return QStringLiteral("Wolnego miejsca na dysku ") + root + QStringLiteral(" jest :");
 }
 
-OpisKopii copyTexts(const QString& root) {
+CopyTexts copyTexts(const QString& root) {
     return {freeSpaceCaption(root), QStringLiteral("Błąd kopiowania")};
 }
 
@@ -43,29 +43,29 @@ void ZamknijTabeleDanych() {
 
 void UstawDyskArchiwumKopii() {
     TKopiowanieDanych& w = window();
-    if (!w.archiwumNaDyskuProgramu())
+    if (!w.archiveOnProgramDrive())
         tz::forms::showMessage(QStringLiteral("DANE NIE SĄ ZAINSTALOWANE W KATALOGU \"") +
                                w.DyskDlaArchiwum->drive() + QStringLiteral(":\\") +
                                kArchiveDataFolder.chopped(1) + u'"');
 }
 
-void SumujRozmiarDanych(const QString& SciezkaProgramu, qint64& Rozmiar) {
+void SumujRozmiarDanych(const QString& programRoot, qint64& total) {
     TKopiowanieDanych& w = window();
-    Rozmiar = 0;
-    w.Katalogi->setDirectory(SciezkaProgramu + kArchiveDataFolder);
-    TOknoArchiwum::zaznaczWszystkie(*w.Pliki);
-    Rozmiar = TOknoArchiwum::rozmiarZaznaczonych(*w.Pliki);
+    total = 0;
+    w.Katalogi->setDirectory(programRoot + kArchiveDataFolder);
+    ArchiveWindow::selectAllFiles(*w.Pliki);
+    total = ArchiveWindow::selectedSize(*w.Pliki);
 }
 
-void UsunArchiwumZDyskietki(const QString& SciezkaArchiwum) {
+void UsunArchiwumZDyskietki(const QString& archiveRoot) {
     TKopiowanieDanych& w = window();
-    const QString folder = SciezkaArchiwum + QStringLiteral("Archiwum\\");
+    const QString folder = archiveRoot + QStringLiteral("Archiwum\\");
     if (tz::os::createFolder(folder))
         return;
     w.KatalogDlaArchiwum->setDirectory(folder);
     w.PlikiArchiwum->setMultiSelect(false);
-    TOknoArchiwum::zaznaczWszystkie(*w.PlikiArchiwum);
-    const qint64 total = TOknoArchiwum::rozmiarZaznaczonych(*w.PlikiArchiwum);
+    ArchiveWindow::selectAllFiles(*w.PlikiArchiwum);
+    const qint64 total = ArchiveWindow::selectedSize(*w.PlikiArchiwum);
     qint64 deleted = 0;
     for (int i = w.PlikiArchiwum->count() - 1; i >= 0; --i) {
         if (!w.PlikiArchiwum->isSelected(i))
@@ -77,49 +77,47 @@ void UsunArchiwumZDyskietki(const QString& SciezkaArchiwum) {
             tz::forms::showErrorBox(QStringLiteral("Pliku ") + name + QStringLiteral(" NIE MOŻNA USUNĄĆ"));
             continue;
         }
-        w.pokazKomunikat(104, QStringLiteral("USUWAM ZBIORY Z DYSKIETKI"));
+        w.showBanner(104, QStringLiteral("USUWAM ZBIORY Z DYSKIETKI"));
         w.PlikiArchiwum->removeFile(i);
         PokazUsuwanyPlik(name, folder);
-        TOknoArchiwum::ustaw(w.LabelProcent, QStringLiteral("100 % zbioru"));
-        TOknoArchiwum::ustaw(w.ProgressBar1, 100);
+        ArchiveWindow::setNow(w.LabelProcent, QStringLiteral("100 % zbioru"));
+        ArchiveWindow::setNow(w.ProgressBar1, 100);
         if (total != 0)
-            TOknoArchiwum::ustaw(w.ProgressBar2, static_cast<int>(deleted * 100 / total));
-        TOknoArchiwum::ustaw(w.LabelIleMiejsca,
-                             freeSpaceCaption(SciezkaArchiwum) +
-                                 QString::number(tz::os::diskFree(SciezkaArchiwum.at(0)) / 1024) +
-                                 QStringLiteral(" kB"));
+            ArchiveWindow::setNow(w.ProgressBar2, static_cast<int>(deleted * 100 / total));
+        ArchiveWindow::setNow(w.LabelIleMiejsca,
+                              freeSpaceCaption(archiveRoot) +
+                                  QString::number(tz::os::diskFree(archiveRoot.at(0)) / 1024) +
+                                  QStringLiteral(" kB"));
     }
-    w.ukryjKomunikat();
+    w.hideBanner();
 }
 
-void KopiujPlikDoArchiwum(const QString& SciezkaArchiwum, const QString& SciezkaProgramu,
-                          const QString& NazwaPliku, const QString& Nazwa, bool TenSamDysk,
-                          qint64& Skopiowano, qint64 Razem) {
-    const QString folder = SciezkaArchiwum +
-                           (TenSamDysk ? QStringLiteral("Talz\\Archiwum\\") : QStringLiteral("Archiwum\\")) +
-                           Nazwa + u'\\';
-    kopiujPlikBlokami(window(), SciezkaProgramu + kArchiveDataFolder, folder, NazwaPliku, Skopiowano, Razem,
-                      copyTexts(SciezkaArchiwum));
+void KopiujPlikDoArchiwum(const QString& archiveRoot, const QString& programRoot, const QString& fileName,
+                          const QString& archiveName, bool sameDrive, qint64& copied, qint64 total) {
+    const QString folder = archiveRoot +
+                           (sameDrive ? QStringLiteral("Talz\\Archiwum\\") : QStringLiteral("Archiwum\\")) +
+                           archiveName + u'\\';
+    copyFileInBlocks(window(), programRoot + kArchiveDataFolder, folder, fileName, copied, total,
+                     copyTexts(archiveRoot));
 }
 
-void KopiujPlikNaDyskietke(const QString& SciezkaArchiwum, const QString& SciezkaProgramu,
-                           const QString& NazwaPliku, qint64& Skopiowano, qint64 Razem) {
-    kopiujPlikBlokami(window(), SciezkaProgramu + kArchiveDataFolder,
-                      SciezkaArchiwum + QStringLiteral("Archiwum\\"), NazwaPliku, Skopiowano, Razem,
-                      copyTexts(SciezkaArchiwum));
+void KopiujPlikNaDyskietke(const QString& archiveRoot, const QString& programRoot, const QString& fileName,
+                           qint64& copied, qint64 total) {
+    copyFileInBlocks(window(), programRoot + kArchiveDataFolder, archiveRoot + QStringLiteral("Archiwum\\"),
+                     fileName, copied, total, copyTexts(archiveRoot));
 }
 
-void PrzygotujDaneDoKopii(const QString& FolderDanych, const QString& FolderKopii) {
-    usunPorzuconeKopie(FolderDanych);
-    usunPorzuconeKopie(FolderKopii);
+void prepareDataForCopy(const QString& dataFolder, const QString& copyFolder) {
+    removeAbandonedCopies(dataFolder);
+    removeAbandonedCopies(copyFolder);
     const QString journal = QStringLiteral("-journal");
-    for (const tz::os::DirEntry& entry : tz::os::findEntries(FolderDanych + QStringLiteral("*") + journal))
+    for (const tz::os::DirEntry& entry : tz::os::findEntries(dataFolder + QStringLiteral("*") + journal))
         tz::db::SharedLock::rollBackHotJournal(
-            tz::os::resolveHostPath(FolderDanych + entry.name.chopped(journal.size())));
+            tz::os::resolveHostPath(dataFolder + entry.name.chopped(journal.size())));
 }
 
 void WyczyscPostep() {
-    window().wyczyscPostep();
+    window().clearProgress();
 }
 
 void EtykietyKopiowania() {
@@ -148,29 +146,27 @@ void UkryjEtykietyPostepu() {
     }
 }
 
-void PokazCoGdzieKopiuje(const QString& NazwaPliku, const QString& SciezkaProgramu,
-                         const QString& FolderArchiwum) {
+void PokazCoGdzieKopiuje(const QString& fileName, const QString& programRoot, const QString& archiveFolder) {
     TKopiowanieDanych& w = window();
-    TOknoArchiwum::ustaw(w.LabelCoKopiuje, SciezkaProgramu + kArchiveDataFolder + NazwaPliku);
-    TOknoArchiwum::ustaw(w.LabelGdzieKopiuje, FolderArchiwum + NazwaPliku);
+    ArchiveWindow::setNow(w.LabelCoKopiuje, programRoot + kArchiveDataFolder + fileName);
+    ArchiveWindow::setNow(w.LabelGdzieKopiuje, archiveFolder + fileName);
 }
 
-void PokazUsuwanyPlik(const QString& NazwaPliku, const QString& Folder) {
+void PokazUsuwanyPlik(const QString& fileName, const QString& folder) {
     TKopiowanieDanych& w = window();
-    TOknoArchiwum::ustaw(w.LabelCoKopiuje, Folder + NazwaPliku);
-    TOknoArchiwum::ustaw(w.LabelGdzieKopiuje, QString());
+    ArchiveWindow::setNow(w.LabelCoKopiuje, folder + fileName);
+    ArchiveWindow::setNow(w.LabelGdzieKopiuje, QString());
 }
 
-bool SprawdzMiejsceNaKopie(qint64 WolneKB, qint64 RozmiarDanych, const QString& FolderKopii,
-                           bool UtworzonoFoldery) {
-    const bool diskette = CzyDyskietka(FolderKopii);
-    const qint64 dataKb = RozmiarDanych / 1024;
-    if (dataKb > WolneKB && UtworzonoFoldery && !diskette)
+bool SprawdzMiejsceNaKopie(qint64 freeKb, qint64 dataSize, const QString& copyFolder, bool foldersCreated) {
+    const bool diskette = isDiskette(copyFolder);
+    const qint64 dataKb = dataSize / 1024;
+    if (dataKb > freeKb && foldersCreated && !diskette)
         return tz::forms::askYesNo(
                    QStringLiteral("ZA MAŁO MIEJSCA NA WYBRANYM DYSKU DLA KOPII PLIKÓW DANYCH"),
                    QStringLiteral("Kontynuować")) == tz::forms::Answer::Yes;
-    if (diskette && dataKb > WolneKB) {
-        const QChar letter = FolderKopii.at(0);
+    if (diskette && dataKb > freeKb) {
+        const QChar letter = copyFolder.at(0);
         const qint64 disketteKb = tz::os::diskSize(letter) / 1024;
         // A drive whose size cannot be read holds no diskette to count with.
         if (disketteKb <= 0)

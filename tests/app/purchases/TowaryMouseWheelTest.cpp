@@ -14,7 +14,7 @@ namespace {
 
 using Kind = tz::forms::InputMessage::Kind;
 
-using TowaryKolkoMyszyTest = LineFixture;
+using TowaryMouseWheelTest = LineFixture;
 
 // What reaches one control: its key presses and releases and its wheel turns.
 class InputCount : public QObject {
@@ -54,7 +54,7 @@ void activate(QWidget* window) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-TEST_F(TowaryKolkoMyszyTest, OnlyAWheelTurnBecomesOneKeyPressWithoutKeyData) {
+TEST_F(TowaryMouseWheelTest, OnlyAWheelTurnBecomesOneKeyPressWithoutKeyData) {
     const struct {
         Kind kind;
         int delta, key;
@@ -83,7 +83,7 @@ TEST_F(TowaryKolkoMyszyTest, OnlyAWheelTurnBecomesOneKeyPressWithoutKeyData) {
     }
 }
 
-TEST_F(TowaryKolkoMyszyTest, ATurnInAnotherWindowIsOneKeyPressOnItsFocusedControl) {
+TEST_F(TowaryMouseWheelTest, ATurnInAnotherWindowIsOneKeyPressOnItsFocusedControl) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* under = new QLabel(QStringLiteral("pod myszą"), &window);
@@ -118,7 +118,7 @@ TEST_F(TowaryKolkoMyszyTest, ATurnInAnotherWindowIsOneKeyPressOnItsFocusedContro
     EXPECT_EQ(count.wheels, 2);
 }
 
-TEST_F(TowaryKolkoMyszyTest, ATurnOverThePurchaseGridStepsOneLine) {
+TEST_F(TowaryMouseWheelTest, ATurnOverThePurchaseGridStepsOneLine) {
     const int supplier = addSupplier(QStringLiteral("ALFA"));
     QList<int> lines;
     for (const char* symbol : {"A", "B", "C"})

@@ -1,8 +1,8 @@
 // The review window's recalculation of the current purchase line and its correction of every line
 // in view.
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PurchaseValues.h"
 #include "app/purchases/TowaryTalz.h"
-#include "app/purchases/WartosciZakupu.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/os/DateFormat.h"
 
@@ -61,9 +61,9 @@ void numberLinesByBasicGood() {
             for (lines.first(); !lines.eof(); lines.next()) {
                 if (!lines.fieldValue("NumerPodstawowy").isNull())
                     continue;
-                if (const std::optional<Value> numer = firstGood.of(lines.fieldValue("Symbol"))) {
+                if (const std::optional<Value> number = firstGood.of(lines.fieldValue("Symbol"))) {
                     lines.edit();
-                    lines.setFieldValue("NumerPodstawowy", *numer);
+                    lines.setFieldValue("NumerPodstawowy", *number);
                     lines.post();
                 }
             }

@@ -1,4 +1,4 @@
-#include "app/purchases/WartosciZakupu.h"
+#include "app/purchases/PurchaseValues.h"
 
 #include "app/registers/ZaokraglijDoGroszy.h"
 

@@ -11,25 +11,25 @@
 #include <QDate>
 
 // Where one copy or restore reads and writes, worked out from the two drive lists.
-struct SciezkiArchiwum {
-    QString KatalogProgramu; // "c:\"
-    QString KatalogArchiwum; // "d:\"
-    bool TenSamDysk = false; // the archive is on the program drive
-    bool Dyskietka = false;  // the archive drive is a or b
-    QString FolderDanych;    // "c:\Talz\Dane_bar\"
-    QString FolderArchiwum;  // "c:\Talz\Archiwum\", "d:\Archiwum\", "a:\Archiwum\"
-    QString Nazwa;           // NazwaArchiwum of today
-    QString FolderKopii;     // the dated folder; on a diskette the archive folder itself
+struct ArchivePaths {
+    QString programRoot;    // "c:\"
+    QString archiveRoot;    // "d:\"
+    bool sameDrive = false; // the archive is on the program drive
+    bool diskette = false;  // the archive drive is a or b
+    QString dataFolder;     // "c:\Talz\Dane_bar\"
+    QString archiveFolder;  // "c:\Talz\Archiwum\", "d:\Archiwum\", "a:\Archiwum\"
+    QString archiveName;    // NazwaArchiwum of today
+    QString copyFolder;     // the dated folder; on a diskette the archive folder itself
 };
 
 // "14_05_2003": the folder that every copy of that day goes into.
 QString NazwaArchiwum(const QDate& day);
 
-bool CzyDyskietka(const QString& root);
+bool isDiskette(const QString& root);
 
 // What the copy and the restore window share: the program side and the archive side with their
 // drive, folder and file lists, the progress panel and the buttons, and the list handlers.
-class TOknoArchiwum : public tz::forms::Form {
+class ArchiveWindow : public tz::forms::Form {
     Q_OBJECT
 public:
     tz::forms::Label* LabelDysk_katalog_pliki;
@@ -71,35 +71,35 @@ public:
     void KatalogDlaArchiwumClick(QObject* Sender);
     void PomocClick(QObject* Sender);
 
-    SciezkiArchiwum sciezki() const;
+    ArchivePaths archivePaths() const;
     // Puts the archive side back on the program drive's folder Talz; false when that drive or
     // folder cannot be read.
-    bool archiwumNaDyskuProgramu();
+    bool archiveOnProgramDrive();
     // A label in bold: the headings of both windows; the one over the left side is also navy.
-    static tz::forms::Label* naglowek(const QString& text, QWidget* parent);
+    static tz::forms::Label* boldHeading(const QString& text, QWidget* parent);
     // Both bars to 0, the two paths, the counter and the percent emptied.
-    void wyczyscPostep();
+    void clearProgress();
     // The red banner at a left position with a text.
-    void pokazKomunikat(int left, const QString& text);
-    void ukryjKomunikat();
+    void showBanner(int left, const QString& text);
+    void hideBanner();
     // Sets a caption and shows it at once: the work runs without returning to the event loop.
-    static void ustaw(QLabel* label, const QString& text);
-    static void ustaw(QProgressBar* bar, int percent);
-    void zablokujPrzyciski(QAbstractButton* action, bool blocked);
+    static void setNow(QLabel* label, const QString& text);
+    static void setNow(QProgressBar* bar, int percent);
+    void lockButtons(QAbstractButton* action, bool blocked);
     // Lays out and paints the four lists as they are now: a list lays out its items only at the next
     // turn of the event loop, and painted before that it shows empty for the whole copy.
-    void pokazListy();
+    void paintLists();
     // The sum of the sizes of the selected files of a list, found in its folder.
-    static qint64 rozmiarZaznaczonych(const tz::forms::FileList& files);
+    static qint64 selectedSize(const tz::forms::FileList& files);
     // Selects every file of a list with the mask "*.*", but for journals and temporary files.
-    static void zaznaczWszystkie(tz::forms::FileList& files);
+    static void selectAllFiles(tz::forms::FileList& files);
 
 protected:
-    explicit TOknoArchiwum(QWidget* owner);
+    explicit ArchiveWindow(QWidget* owner);
     // Places both sides (the archive side first when asked), the banner, the progress panel with
     // its four headings, and the buttons after the window's own action button.
-    void rozmiesc(QLabel* archiveHeading, bool archiveOnLeft, const QList<QLabel*>& progressHeadings,
-                  tz::forms::Button* action);
+    void layOut(QLabel* archiveHeading, bool archiveOnLeft, const QList<QLabel*>& progressHeadings,
+                tz::forms::Button* action);
 
 private:
     QWidget* m_banner = nullptr;

@@ -1,6 +1,6 @@
-#include "app/archive/KopiaPliku.h"
+#include "app/archive/FileCopy.h"
 
-#include "app/archive/OknoArchiwum.h"
+#include "app/archive/ArchiveWindow.h"
 #include "platform/db/ExclusiveFile.h"
 #include "platform/db/SharedLock.h"
 #include "platform/forms/FileList.h"
@@ -38,10 +38,10 @@ int percent(qint64 part, qint64 whole) {
 // The progress of one file: the controls take their values after every block and are painted at
 // most every kRepaintMs and once the file is done. The free space is counted down from the figure
 // at the start of the file.
-class PostepPliku {
+class FileProgress {
 public:
-    PostepPliku(TOknoArchiwum& window, const OpisKopii& texts, const QString& targetFolder, qint64 size,
-                qint64& moved, qint64 total)
+    FileProgress(ArchiveWindow& window, const CopyTexts& texts, const QString& targetFolder, qint64 size,
+                 qint64& moved, qint64 total)
         : m_window(window), m_texts(texts), m_size(size), m_moved(moved), m_total(total),
           m_freeBefore(tz::os::diskFree(targetFolder.at(0))) {
         ++m_window.LicznikZbiorow;
@@ -50,21 +50,21 @@ public:
             bar->setUpdatesEnabled(false);
         m_sincePaint.start();
     }
-    ~PostepPliku() {
+    ~FileProgress() {
         for (QWidget* bar : bars())
             bar->setUpdatesEnabled(true);
     }
-    PostepPliku(const PostepPliku&) = delete;
-    PostepPliku& operator=(const PostepPliku&) = delete;
+    FileProgress(const FileProgress&) = delete;
+    FileProgress& operator=(const FileProgress&) = delete;
 
-    void przybylo(qint64 count) {
+    void advance(qint64 count) {
         m_done += count;
         m_moved += count;
         if (m_total != 0 && m_size != 0)
             m_window.LabelProcent->setText(QString::number(percent(m_done, m_size)) +
                                            QStringLiteral("% zbioru"));
         const qint64 freeKb = qMax<qint64>(m_freeBefore - m_done, 0) / 1024;
-        m_window.LabelIleMiejsca->setText(m_texts.PrzedWolnymMiejscem + QString::number(freeKb) +
+        m_window.LabelIleMiejsca->setText(m_texts.freeSpacePrefix + QString::number(freeKb) +
                                           QStringLiteral(" kB"));
         m_window.LabelLicznik->setText(QStringLiteral("Zbiór ") + QString::number(m_window.LicznikZbiorow));
         if (m_total != 0) {
@@ -73,21 +73,21 @@ public:
             m_window.ProgressBar2->setValue(percent(m_moved, m_total));
         }
         if (m_sincePaint.elapsed() >= kRepaintMs)
-            odmaluj();
+            repaintNow();
     }
 
     qint64 done() const { return m_done; }
 
     // The last values on the screen; a file that moved nothing changed nothing.
-    void zakoncz() {
+    void finish() {
         if (m_done != 0)
-            odmaluj();
+            repaintNow();
     }
 
 private:
     std::array<QWidget*, 2> bars() const { return {m_window.ProgressBar1, m_window.ProgressBar2}; }
 
-    void odmaluj() {
+    void repaintNow() {
         for (QWidget* bar : bars())
             bar->setUpdatesEnabled(true);
         for (QWidget* control : std::initializer_list<QWidget*>{
@@ -99,8 +99,8 @@ private:
         m_sincePaint.restart();
     }
 
-    TOknoArchiwum& m_window;
-    const OpisKopii& m_texts;
+    ArchiveWindow& m_window;
+    const CopyTexts& m_texts;
     const qint64 m_size;
     qint64& m_moved;
     const qint64 m_total;
@@ -120,11 +120,11 @@ QString host(const QString& dosPath) {
 
 } // namespace
 
-bool CzyPlikRoboczy(const QString& name) {
+bool isWorkingFile(const QString& name) {
     return name.endsWith(QStringLiteral("-journal"), Qt::CaseInsensitive) || name.endsWith(kTemporary);
 }
 
-void usunPorzuconeKopie(const QString& folder) {
+void removeAbandonedCopies(const QString& folder) {
     try {
         for (const tz::os::DirEntry& entry :
              tz::os::findEntries(tz::forms::inFolder(folder, QStringLiteral("*"))))
@@ -135,9 +135,9 @@ void usunPorzuconeKopie(const QString& folder) {
     }
 }
 
-void kopiujPlikBlokami(TOknoArchiwum& window, const QString& sourceFolder, const QString& targetFolder,
-                       const QString& name, qint64& moved, qint64 total, const OpisKopii& texts,
-                       tz::db::ExclusiveFile* heldTarget) {
+void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+                      const QString& name, qint64& moved, qint64 total, const CopyTexts& texts,
+                      tz::db::ExclusiveFile* heldTarget) {
     checkPlainName(name, targetFolder);
     const QString sourcePath = tz::forms::inFolder(sourceFolder, name);
     tz::os::File source = tz::os::File::openRead(sourcePath);
@@ -147,17 +147,17 @@ void kopiujPlikBlokami(TOknoArchiwum& window, const QString& sourceFolder, const
         // Ends before the source closes: closing a descriptor drops the process's locks on the file.
         const tz::db::SharedLock consistent(host(sourcePath));
         const qint64 size = source.size();
-        PostepPliku progress(window, texts, targetFolder, size, moved, total);
+        FileProgress progress(window, texts, targetFolder, size, moved, total);
         std::optional<tz::os::File> written;
         try {
             written = tz::os::File::createHeld(temporary);
             char block[kBlock];
             while (const qint64 count = source.read(block, kBlock)) {
                 if (written->write(block, count) < count)
-                    throw tz::os::Error(texts.BladZapisu);
-                progress.przybylo(count);
+                    throw tz::os::Error(texts.shortWriteError);
+                progress.advance(count);
             }
-            progress.zakoncz();
+            progress.finish();
             written->sync();
             if (heldTarget) {
                 heldTarget->replaceBy(host(temporary));
@@ -179,21 +179,21 @@ void kopiujPlikBlokami(TOknoArchiwum& window, const QString& sourceFolder, const
     source.close();
 }
 
-void odtworzTabeleNaMiejscu(TOknoArchiwum& window, const QString& sourceFolder, const QString& targetFolder,
-                            const QString& name, tz::db::ExclusiveFile& target, qint64& moved, qint64 total,
-                            const OpisKopii& texts) {
+void restoreTableInPlace(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+                         const QString& name, tz::db::ExclusiveFile& target, qint64& moved, qint64 total,
+                         const CopyTexts& texts) {
     checkPlainName(name, targetFolder);
     const QString sourcePath = tz::forms::inFolder(sourceFolder, name);
     const qint64 size = tz::os::File::openRead(sourcePath).size();
-    PostepPliku progress(window, texts, targetFolder, size, moved, total);
+    FileProgress progress(window, texts, targetFolder, size, moved, total);
     try {
         target.copyFrom(host(sourcePath), [&](int pagesDone, int pagesTotal) {
             const qint64 reached = pagesTotal > 0 ? size * pagesDone / pagesTotal : size;
-            progress.przybylo(reached - progress.done());
+            progress.advance(reached - progress.done());
         });
     } catch (const tz::os::IoError& error) {
         rethrowFor(error, tz::forms::inFolder(targetFolder, name));
     }
-    progress.przybylo(size - progress.done());
-    progress.zakoncz();
+    progress.advance(size - progress.done());
+    progress.finish();
 }

@@ -1,6 +1,6 @@
-#include "app/purchases/OpisOkresu.h"
+#include "app/purchases/PeriodCaption.h"
 
-#include "app/purchases/CzcionkaRaportu.h"
+#include "app/purchases/ReportFontChoice.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DateFormat.h"
 #include "tests/support/Printers.h"
@@ -22,7 +22,7 @@ QString shortDate(int y, int m, int d) {
     return tz::os::formatShortDate(QDate(y, m, d));
 }
 
-TEST(OpisOkresuTest, CaptionsOfEveryKind) {
+TEST(PeriodCaptionTest, CaptionsOfEveryKind) {
     const QDate may14(2010, 5, 14);
     const Caption cases[] = {
         {may14, 0, shortDate(2010, 5, 3)},
@@ -54,12 +54,12 @@ TEST(OpisOkresuTest, CaptionsOfEveryKind) {
     for (const Caption& c : cases) {
         SCOPED_TRACE(testing::Message() << c.today.toString(Qt::ISODate).toStdString() << " kind " << c.kind);
         tz::os::setToday(c.today);
-        EXPECT_EQ(OpisOkresu({c.kind, QDate(2010, 5, 3), c.monthText, c.from, c.to}), c.expected);
+        EXPECT_EQ(periodCaption({c.kind, QDate(2010, 5, 3), c.monthText, c.from, c.to}), c.expected);
     }
     tz::os::setToday(QDate());
 }
 
-TEST(OpisOkresuTest, MonthNamesAndNumbersOutsideTheYear) {
+TEST(PeriodCaptionTest, MonthNamesAndNumbersOutsideTheYear) {
     const QStringList names{"Styczeń", "Luty",     "Marzec",   "Kwiecień",   "Maj",      "Czerwiec",
                             "Lipiec",  "Sierpień", "Wrzesień", "Paźdiernik", "Listopad", "Grudzień"};
     for (int month = 1; month <= 12; ++month) {
@@ -74,7 +74,7 @@ TEST(OpisOkresuTest, MonthNamesAndNumbersOutsideTheYear) {
     }
 }
 
-TEST(OpisOkresuTest, ReportFontChangesOnlyNameAndSize) {
+TEST(PeriodCaptionTest, ReportFontChangesOnlyNameAndSize) {
     struct Case {
         int choice;
         QString name;
@@ -88,7 +88,7 @@ TEST(OpisOkresuTest, ReportFontChangesOnlyNameAndSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
         tz::report::ReportFont font{"Arial", 10, true, true};
-        UstawCzcionkeRaportu(c.choice, font);
+        setReportFont(c.choice, font);
         EXPECT_EQ(font, (tz::report::ReportFont{c.name, c.size, true, true}));
     }
 }

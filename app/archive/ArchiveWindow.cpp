@@ -1,6 +1,6 @@
-#include "app/archive/OknoArchiwum.h"
+#include "app/archive/ArchiveWindow.h"
 
-#include "app/archive/KopiaPliku.h"
+#include "app/archive/FileCopy.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/DataPaths.h"
 #include "app/windows/WindowParts.h"
@@ -39,14 +39,14 @@ QString NazwaArchiwum(const QDate& day) {
     return date.mid(8, 2) + u'_' + date.mid(5, 2) + u'_' + date.mid(0, 4);
 }
 
-bool CzyDyskietka(const QString& root) {
+bool isDiskette(const QString& root) {
     const QChar letter = root.isEmpty() ? QChar() : root.at(0);
     return letter == u'A' || letter == u'a' || letter == u'B' || letter == u'b';
 }
 
-TOknoArchiwum::TOknoArchiwum(QWidget* owner) : tz::forms::Form(owner) {
+ArchiveWindow::ArchiveWindow(QWidget* owner) : tz::forms::Form(owner) {
     setFont(windowFont());
-    LabelDysk_katalog_pliki = naglowek(QStringLiteral("Dysk, foldery i dane programu"), this);
+    LabelDysk_katalog_pliki = boldHeading(QStringLiteral("Dysk, foldery i dane programu"), this);
     LabelDysk = label(QStringLiteral("Dysk, na którym jest program"), this);
     Dyski = new tz::forms::DriveList(this);
     Dyski->setEnabled(false);
@@ -93,16 +93,16 @@ TOknoArchiwum::TOknoArchiwum(QWidget* owner) : tz::forms::Form(owner) {
     Pomoc->setHint(QStringLiteral("Pomoc dla tego formularza"));
     Wyjscie = new tz::forms::Button(QStringLiteral("&Wyjście"), this);
 
-    Dyski->onChange.bind(this, &TOknoArchiwum::DyskiChange);
-    Katalogi->onChange.bind(this, &TOknoArchiwum::KatalogiChange);
-    DyskDlaArchiwum->onClick.bind(this, &TOknoArchiwum::DyskDlaArchiwumClick);
-    KatalogDlaArchiwum->onChange.bind(this, &TOknoArchiwum::KatalogDlaArchiwumChange);
-    KatalogDlaArchiwum->onClick.bind(this, &TOknoArchiwum::KatalogDlaArchiwumClick);
-    Pomoc->onClick.bind(this, &TOknoArchiwum::PomocClick);
+    Dyski->onChange.bind(this, &ArchiveWindow::DyskiChange);
+    Katalogi->onChange.bind(this, &ArchiveWindow::KatalogiChange);
+    DyskDlaArchiwum->onClick.bind(this, &ArchiveWindow::DyskDlaArchiwumClick);
+    KatalogDlaArchiwum->onChange.bind(this, &ArchiveWindow::KatalogDlaArchiwumChange);
+    KatalogDlaArchiwum->onClick.bind(this, &ArchiveWindow::KatalogDlaArchiwumClick);
+    Pomoc->onClick.bind(this, &ArchiveWindow::PomocClick);
 }
 
-void TOknoArchiwum::rozmiesc(QLabel* archiveHeading, bool archiveOnLeft,
-                             const QList<QLabel*>& progressHeadings, tz::forms::Button* action) {
+void ArchiveWindow::layOut(QLabel* archiveHeading, bool archiveOnLeft, const QList<QLabel*>& progressHeadings,
+                           tz::forms::Button* action) {
     for (QWidget* list : std::initializer_list<QWidget*>{Dyski, Katalogi, Pliki, Filtr, DyskDlaArchiwum,
                                                          KatalogDlaArchiwum, PlikiArchiwum})
         list->setFixedWidth(kListWidth);
@@ -160,15 +160,15 @@ void TOknoArchiwum::rozmiesc(QLabel* archiveHeading, bool archiveOnLeft,
     LabelKomunikat->move((layout->sizeHint().width() - LabelKomunikat->width()) / 2, 0);
 }
 
-void TOknoArchiwum::DyskiChange(QObject*) {
+void ArchiveWindow::DyskiChange(QObject*) {
     Katalogi->setDrive(Dyski->drive());
 }
 
-void TOknoArchiwum::KatalogiChange(QObject*) {
+void ArchiveWindow::KatalogiChange(QObject*) {
     Pliki->setDirectory(Katalogi->directory());
 }
 
-void TOknoArchiwum::DyskDlaArchiwumClick(QObject*) {
+void ArchiveWindow::DyskDlaArchiwumClick(QObject*) {
     try {
         PlikiArchiwum->setDirectory(KatalogDlaArchiwum->directory());
     } catch (const tz::os::IoError&) {
@@ -176,33 +176,33 @@ void TOknoArchiwum::DyskDlaArchiwumClick(QObject*) {
     }
 }
 
-void TOknoArchiwum::KatalogDlaArchiwumChange(QObject* Sender) {
+void ArchiveWindow::KatalogDlaArchiwumChange(QObject* Sender) {
     DyskDlaArchiwumClick(Sender);
 }
 
-void TOknoArchiwum::KatalogDlaArchiwumClick(QObject* Sender) {
+void ArchiveWindow::KatalogDlaArchiwumClick(QObject* Sender) {
     DyskDlaArchiwumClick(Sender);
 }
 
-void TOknoArchiwum::PomocClick(QObject*) {}
+void ArchiveWindow::PomocClick(QObject*) {}
 
-SciezkiArchiwum TOknoArchiwum::sciezki() const {
-    SciezkiArchiwum s;
-    s.KatalogProgramu = QString(Dyski->drive()) + QStringLiteral(":\\");
-    s.KatalogArchiwum = DyskDlaArchiwum->currentText().left(2) + u'\\';
-    s.TenSamDysk = s.KatalogProgramu.at(0) == s.KatalogArchiwum.at(0);
-    s.Dyskietka = CzyDyskietka(s.KatalogArchiwum);
-    s.FolderDanych = s.KatalogProgramu + kArchiveDataFolder;
-    if (s.TenSamDysk)
-        s.FolderArchiwum = s.KatalogProgramu + QStringLiteral("Talz\\Archiwum\\");
+ArchivePaths ArchiveWindow::archivePaths() const {
+    ArchivePaths s;
+    s.programRoot = QString(Dyski->drive()) + QStringLiteral(":\\");
+    s.archiveRoot = DyskDlaArchiwum->currentText().left(2) + u'\\';
+    s.sameDrive = s.programRoot.at(0) == s.archiveRoot.at(0);
+    s.diskette = isDiskette(s.archiveRoot);
+    s.dataFolder = s.programRoot + kArchiveDataFolder;
+    if (s.sameDrive)
+        s.archiveFolder = s.programRoot + QStringLiteral("Talz\\Archiwum\\");
     else
-        s.FolderArchiwum = s.KatalogArchiwum + QStringLiteral("Archiwum\\");
-    s.Nazwa = NazwaArchiwum(tz::os::today());
-    s.FolderKopii = s.Dyskietka ? s.FolderArchiwum : s.FolderArchiwum + s.Nazwa + u'\\';
+        s.archiveFolder = s.archiveRoot + QStringLiteral("Archiwum\\");
+    s.archiveName = NazwaArchiwum(tz::os::today());
+    s.copyFolder = s.diskette ? s.archiveFolder : s.archiveFolder + s.archiveName + u'\\';
     return s;
 }
 
-bool TOknoArchiwum::archiwumNaDyskuProgramu() {
+bool ArchiveWindow::archiveOnProgramDrive() {
     try {
         DyskDlaArchiwum->setDrive(Dyski->drive());
         KatalogDlaArchiwum->setDirectory(QString(DyskDlaArchiwum->drive()) + QStringLiteral(":\\Talz"));
@@ -212,20 +212,20 @@ bool TOknoArchiwum::archiwumNaDyskuProgramu() {
     }
 }
 
-tz::forms::Label* TOknoArchiwum::naglowek(const QString& text, QWidget* parent) {
+tz::forms::Label* ArchiveWindow::boldHeading(const QString& text, QWidget* parent) {
     auto* heading = new tz::forms::Label(text, parent);
     heading->setFont(boldWindowFont());
     return heading;
 }
 
-void TOknoArchiwum::wyczyscPostep() {
-    ustaw(ProgressBar1, 0);
-    ustaw(ProgressBar2, 0);
+void ArchiveWindow::clearProgress() {
+    setNow(ProgressBar1, 0);
+    setNow(ProgressBar2, 0);
     for (QLabel* caption : {LabelCoKopiuje, LabelGdzieKopiuje, LabelLicznik, LabelProcent})
-        ustaw(caption, QString());
+        setNow(caption, QString());
 }
 
-void TOknoArchiwum::pokazKomunikat(int left, const QString& text) {
+void ArchiveWindow::showBanner(int left, const QString& text) {
     LabelKomunikat->move(left, 0);
     LabelKomunikat->setText(text);
     LabelKomunikat->adjustSize();
@@ -233,28 +233,28 @@ void TOknoArchiwum::pokazKomunikat(int left, const QString& text) {
     m_banner->repaint();
 }
 
-void TOknoArchiwum::ukryjKomunikat() {
+void ArchiveWindow::hideBanner() {
     LabelKomunikat->hide();
     m_banner->repaint();
 }
 
-void TOknoArchiwum::ustaw(QLabel* label, const QString& text) {
+void ArchiveWindow::setNow(QLabel* label, const QString& text) {
     label->setText(text);
     label->repaint();
 }
 
-void TOknoArchiwum::ustaw(QProgressBar* bar, int percent) {
+void ArchiveWindow::setNow(QProgressBar* bar, int percent) {
     bar->setValue(percent);
     bar->repaint();
 }
 
-void TOknoArchiwum::zablokujPrzyciski(QAbstractButton* action, bool blocked) {
+void ArchiveWindow::lockButtons(QAbstractButton* action, bool blocked) {
     for (QAbstractButton* button :
          {action, static_cast<QAbstractButton*>(Pomoc), static_cast<QAbstractButton*>(Wyjscie)})
         button->setEnabled(!blocked);
 }
 
-void TOknoArchiwum::pokazListy() {
+void ArchiveWindow::paintLists() {
     for (QListWidget* list :
          std::initializer_list<QListWidget*>{Katalogi, Pliki, KatalogDlaArchiwum, PlikiArchiwum}) {
         list->doItemsLayout();
@@ -262,7 +262,7 @@ void TOknoArchiwum::pokazListy() {
     }
 }
 
-qint64 TOknoArchiwum::rozmiarZaznaczonych(const tz::forms::FileList& files) {
+qint64 ArchiveWindow::selectedSize(const tz::forms::FileList& files) {
     qint64 total = 0;
     for (int i = 0; i < files.count(); ++i)
         if (files.isSelected(i))
@@ -270,11 +270,11 @@ qint64 TOknoArchiwum::rozmiarZaznaczonych(const tz::forms::FileList& files) {
     return total;
 }
 
-void TOknoArchiwum::zaznaczWszystkie(tz::forms::FileList& files) {
+void ArchiveWindow::selectAllFiles(tz::forms::FileList& files) {
     files.setMask(QStringLiteral("*.*"));
     files.setMultiSelect(true);
     files.selectAll();
     for (int i = 0; i < files.count(); ++i)
-        if (CzyPlikRoboczy(files.fileName(i)))
+        if (isWorkingFile(files.fileName(i)))
             files.item(i)->setSelected(false);
 }

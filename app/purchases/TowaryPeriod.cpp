@@ -1,7 +1,7 @@
 // The review window's choice of period: the period list, the month list, the range pickers and the
 // calendar with its month buttons.
 #include "app/data/Modul_Danych1.h"
-#include "app/purchases/KalendarzOkresu.h"
+#include "app/purchases/TowaryCalendar.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Colors.h"
@@ -14,18 +14,18 @@
 namespace {
 
 enum Kind {
-    DzienKalendarza,
-    BiezacyDzien,
-    PoprzedniDzien,
-    BiezacyMc,
-    PoprzedniMc,
-    BiezacyKw,
-    PoprzedniKw,
-    BiezacyRok,
-    PoprzedniRok,
-    WybranyMc,
-    WybranyOkres,
-    CalyOkres
+    CalendarDay,
+    Today,
+    Yesterday,
+    ThisMonth,
+    LastMonth,
+    ThisQuarter,
+    LastQuarter,
+    ThisYear,
+    LastYear,
+    ChosenMonth,
+    ChosenRange,
+    WholePeriod
 };
 
 double day(const QDate& date) {
@@ -50,17 +50,17 @@ void setBoundsFromToday(int kind) {
     const QDate today = tz::os::today();
     quint16 year, first, last, lastDay;
     switch (kind) {
-    case BiezacyDzien:
+    case Today:
         setBounds(day(today), day(today));
         break;
-    case PoprzedniDzien:
+    case Yesterday:
         setBounds(day(today.addDays(-1)), day(today.addDays(-1)));
         break;
-    case BiezacyMc:
+    case ThisMonth:
         BiezacyMiesiac(year, first, lastDay);
         setMonth(year, first, lastDay);
         break;
-    case PoprzedniMc: {
+    case LastMonth: {
         year = static_cast<quint16>(today.year());
         quint16 month = static_cast<quint16>(today.month());
         if (month == 1) {
@@ -72,11 +72,11 @@ void setBoundsFromToday(int kind) {
         setMonth(year, month, DniMiesiaca(year, month));
         break;
     }
-    case BiezacyKw:
+    case ThisQuarter:
         BiezacyKwartal(year, first, last, lastDay);
         setBounds(day(year, first, 1), day(year, last, lastDay));
         break;
-    case PoprzedniKw:
+    case LastQuarter:
         BiezacyKwartal(year, first, last, lastDay);
         if (first == 1) {
             --year;
@@ -87,10 +87,10 @@ void setBoundsFromToday(int kind) {
         last = first + 2;
         setBounds(day(year, first, 1), day(year, last, DniMiesiaca(year, last)));
         break;
-    case BiezacyRok:
+    case ThisYear:
         setBounds(day(today.year(), 1, 1), day(today.year(), 12, 31));
         break;
-    case PoprzedniRok:
+    case LastYear:
         setBounds(day(today.year() - 1, 1, 1), day(today.year() - 1, 12, 31));
         break;
     default:
@@ -142,7 +142,7 @@ void TTowary::enableCalendar(bool on) {
 
 void TTowary::ComboBoxWybierzOkresChange(QObject*) {
     const int kind = RodzajOkresu();
-    if (kind == DzienKalendarza) {
+    if (kind == CalendarDay) {
         enableCalendar(true);
         ModulDanych1->TableTowary->setFiltered(true);
         setPeriodInputsVisible(false, false);
@@ -151,13 +151,13 @@ void TTowary::ComboBoxWybierzOkresChange(QObject*) {
         showPeriodDone();
         return;
     }
-    if (kind < BiezacyDzien || kind > CalyOkres) {
+    if (kind < Today || kind > WholePeriod) {
         showPeriodDone();
         return;
     }
     enableCalendar(false);
-    setPeriodInputsVisible(kind == WybranyMc, kind == WybranyOkres);
-    if (kind == WybranyOkres) {
+    setPeriodInputsVisible(kind == ChosenMonth, kind == ChosenRange);
+    if (kind == ChosenRange) {
         try {
             DataOkresuOd = day(DateTimePickerDataPocz->date());
             DataOkresuDo = day(DateTimePickerDataKon->date());
@@ -167,7 +167,7 @@ void TTowary::ComboBoxWybierzOkresChange(QObject*) {
     } else {
         setBoundsFromToday(kind);
     }
-    applyPeriod(kind != CalyOkres);
+    applyPeriod(kind != WholePeriod);
 }
 
 void TTowary::ComboBoxWybierzOkresClick(QObject* Sender) {
