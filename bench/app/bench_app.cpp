@@ -217,10 +217,11 @@ int main(int argc, char** argv) {
         whileShown([] { Meni->SpeedButtonTowaryDostawcyClick(Meni); },
                    [&] {
                        clickItem(Towary->RadioGroupDlaDostawcow, 1);
-                       pickKind(BiezacyRok);
+                       pickKind(ThisYear);
                        std::printf("  (lines in view: %d)\n", ModulDanych1->TableTowary->recordCount());
                        copySteps(raw, rawFolder, dataFolder);
                    });
+        std::printf("\npeak memory of the copy steps: %.0f MB\n", peakMegabytes());
         ZakonczProgram();
         return 0;
     }
