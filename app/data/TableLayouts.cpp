@@ -37,7 +37,7 @@ IndexDef index(const char* name, QStringList fields) {
     return {name, std::move(fields)};
 }
 
-TableLayout towary() {
+TableLayout purchasesLayout() {
     return {"Towary.DB",
             {autoInc("Numer"),
              integer("NumerPodstawowy"),
@@ -95,7 +95,7 @@ TableLayout towary() {
             {"DataZakupu"}};
 }
 
-TableLayout dostawcy() {
+TableLayout suppliersLayout() {
     return {"Dostawcy.db",
             {autoInc("Numer"),
              integer("NrKolejnyDostawcy"),
@@ -128,7 +128,7 @@ TableLayout dostawcy() {
             {primary("Numer"), index("NumerInd", {"Numer"}), index("SymbolInd", {"Symbol"})}};
 }
 
-TableLayout towaryPodstawowe() {
+TableLayout basicGoodsLayout() {
     return {"TowaryPodstawowe.db",
             {autoInc("Numer"),       integer("NumerGrupy"),
              integer("NrKol"),       alpha("Nazwa", 100),
@@ -149,13 +149,13 @@ TableLayout towaryPodstawowe() {
 }
 
 // NumerInd orders the groups by their ordinal number: the goods groups window offers it under "Nr kol.".
-TableLayout grupyTowarow() {
+TableLayout goodsGroupsLayout() {
     return {"GrupyTowarow.DB",
             {autoInc("Numer"), integer("NrKol"), alpha("Grupa", 40), alpha("TypTowaru", 40)},
             {primary("Numer"), index("NumerInd", {"NrKol"}), index("GrupaInd", {"Grupa"})}};
 }
 
-TableLayout wlasciciel() {
+TableLayout ownersLayout() {
     return {"Wlasciciel.DB",
             {autoInc("Numer"),      integer("NrKolejny"),     alpha("Nazwa", 100),
              alpha("Symbol", 40),   alpha("Miasto", 35),      alpha("Ulica", 55),
@@ -172,20 +172,20 @@ TableLayout wlasciciel() {
             {primary("Numer")}};
 }
 
-TableLayout parametry() {
+TableLayout parametersLayout() {
     return {"Parametry.db",
             {logical("Par1"), logical("CzyscJednostkiMiar"), logical("CzyscStawkiVat"),
              integer("IleDyskietek"), integer("RozmiarDanych")},
             {}};
 }
 
-TableLayout jednostkiMiar() {
+TableLayout unitsLayout() {
     return {"JednostkiMiar.DB",
             {autoInc("Numer"), integer("NrKol"), alpha("Jednostka", 10), alpha("OpisJednostki", 40)},
             {primary("Numer")}};
 }
 
-TableLayout stawkiVat() {
+TableLayout vatRatesLayout() {
     return {"StawkiVat.db",
             {autoInc("Numer"), integer("NrKol"), alpha("VatOznaczenie", 10), alpha("OpisStawki", 30),
              number("StawkaLiczba"), alpha("Informacja", 150), logical("Par1"), number("Par2"),
@@ -196,8 +196,9 @@ TableLayout stawkiVat() {
 } // namespace
 
 const QList<TableLayout>& dataFolderLayouts() {
-    static const QList<TableLayout> layouts{towary(),     dostawcy(),  towaryPodstawowe(), grupyTowarow(),
-                                            wlasciciel(), parametry(), jednostkiMiar(),    stawkiVat()};
+    static const QList<TableLayout> layouts{purchasesLayout(),   suppliersLayout(), basicGoodsLayout(),
+                                            goodsGroupsLayout(), ownersLayout(),    parametersLayout(),
+                                            unitsLayout(),       vatRatesLayout()};
     return layouts;
 }
 

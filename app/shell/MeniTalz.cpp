@@ -15,7 +15,7 @@
 #include "app/registers/RestauracjeTalz.h"
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
-#include "app/shell/MeniObrazki.h"
+#include "app/shell/ButtonPictures.h"
 #include "app/shell/UzupelnijListeZTabeli.h"
 #include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
@@ -77,21 +77,21 @@ TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
     SpeedButtonTowary =
         speedButton(QStringLiteral("&Tow. Podst."),
                     QStringLiteral("Wprowadzanie, przegląd i modfikacja towarów podstawowych"),
-                    obrazekPrzycisku(MeniObrazek::Towary));
+                    buttonPicture(ButtonPicture::Goods));
     SpeedButtonDostawcy = speedButton(QStringLiteral("&Dostawcy"),
                                       QStringLiteral("Wprowadzanie, edycja i modyfikacja dostawców"),
-                                      obrazekPrzycisku(MeniObrazek::Dostawcy));
+                                      buttonPicture(ButtonPicture::Suppliers));
     SpeedButtonPowiazania = speedButton(QStringLiteral("POWIĄŻ"),
                                         QStringLiteral("Przypisanie wybranych towarów do wybranego dostawcy"),
-                                        obrazekPrzycisku(MeniObrazek::Powiazania));
+                                        buttonPicture(ButtonPicture::Assign));
     SpeedButtonTowaryDostawcy = speedButton(
         QStringLiteral("Tow. Dost."), QStringLiteral("Towary wybranego dostawcy za wybrany okres czasowy"),
-        obrazekPrzycisku(MeniObrazek::TowaryDostawcy));
+        buttonPicture(ButtonPicture::SupplierGoods));
     SpeedButtonKopia =
         speedButton(QStringLiteral("Kopia"), QStringLiteral("Wykonanie kopii bezpieczeństwa danych systemu"),
-                    obrazekPrzycisku(MeniObrazek::Kopia));
+                    buttonPicture(ButtonPicture::Copy));
     SpeedButtonZamknij = speedButton(QStringLiteral("&WYJŚCIE"), QStringLiteral("Koniec pracy z programem"),
-                                     obrazekPrzycisku(MeniObrazek::Zamknij));
+                                     buttonPicture(ButtonPicture::Close));
     int left = Panel1->frameWidth();
     for (tz::forms::SpeedButton* b : {SpeedButtonTowary, SpeedButtonDostawcy, SpeedButtonPowiazania,
                                       SpeedButtonTowaryDostawcy, SpeedButtonKopia, SpeedButtonZamknij}) {

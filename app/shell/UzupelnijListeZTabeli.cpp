@@ -34,19 +34,19 @@ private:
 
 } // namespace
 
-void UzupelnijListeZTabeli(QComboBox* lista, tz::db::Table* tabela, const QString& pole,
-                           const QString& flaga) {
-    const bool fill = ModulDanych1->TableParametry->fieldByName(flaga).asBoolean();
-    const ShownTextKept shown(lista);
+void UzupelnijListeZTabeli(QComboBox* target, tz::db::Table* source, const QString& field,
+                           const QString& flagField) {
+    const bool fill = ModulDanych1->TableParametry->fieldByName(flagField).asBoolean();
+    const ShownTextKept shown(target);
     if (fill)
-        for (int i = lista->count() - 1; i >= 0; --i)
-            lista->removeItem(i);
-    tabela->first();
-    tz::db::ControlsSuspended suspended(*tabela);
-    while (!tabela->eof()) {
-        const tz::db::Value value = tabela->fieldValue(pole);
-        if (fill || !listed(lista, value))
-            lista->addItem(value.toString());
-        tabela->next();
+        for (int i = target->count() - 1; i >= 0; --i)
+            target->removeItem(i);
+    source->first();
+    tz::db::ControlsSuspended suspended(*source);
+    while (!source->eof()) {
+        const tz::db::Value value = source->fieldValue(field);
+        if (fill || !listed(target, value))
+            target->addItem(value.toString());
+        source->next();
     }
 }

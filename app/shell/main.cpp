@@ -1,15 +1,15 @@
 #include "app/shell/MeniTalz.h"
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "platform/forms/Application.h"
 
 int main(int argc, char* argv[]) {
     tz::forms::Application application(argc, argv);
 
-    if (!StartProgramu())
+    if (!startProgram())
         return 1;
     QObject::connect(Meni, &QDialog::finished, &application, &QApplication::quit);
     Meni->show();
     const int result = QApplication::exec();
-    ZakonczProgram();
+    shutDownProgram();
     return result;
 }

@@ -11,7 +11,7 @@
 #include "app/purchases/TowaryTalz.h"
 #include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
 #include "app/shell/MeniTalz.h"
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "platform/forms/MessageLog.h"
 #include "platform/os/Clock.h"
 #include "platform/os/RegionalLocale.h"
@@ -137,7 +137,7 @@ void purgeSteps(const RawStatements& raw, tz::forms::MessageLog& log) {
 int previewOnly(const QString& drive, int kind) {
     useDrive(drive);
     tz::forms::MessageLog log;
-    if (!StartProgramu())
+    if (!startProgram())
         return 1;
     double seconds = 0;
     int pages = 0;
@@ -151,7 +151,7 @@ int previewOnly(const QString& drive, int kind) {
                    });
                    seconds = timed([] { click(Towary->BitBtnDrukuj1); });
                });
-    ZakonczProgram();
+    shutDownProgram();
     std::printf("%d %.3f %.1f\n", pages, seconds, peakMegabytes());
     return 0;
 }
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     useDrive(drive);
     tz::forms::MessageLog log;
     clock.restart();
-    if (!StartProgramu()) {
+    if (!startProgram()) {
         std::fprintf(stderr, "the program did not start: %s\n", qPrintable(log.texts().join(u'\n')));
         return 1;
     }
@@ -236,6 +236,6 @@ int main(int argc, char** argv) {
     std::printf("\npeak memory of the window steps: %.0f MB\n", peakMegabytes());
     if (!log.texts().isEmpty())
         std::printf("messages: %s\n", qPrintable(log.texts().join(QStringLiteral(" / "))));
-    ZakonczProgram();
+    shutDownProgram();
     return 0;
 }

@@ -3,7 +3,7 @@
 // run: warm cache, the three alternated, median of three rounds each.
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/DataFolder.h"
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "platform/db/Table.h"
 #include "platform/forms/MessageLog.h"
 #include "platform/os/Clock.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     registerDataAlias();
     fillData(data);
     tz::forms::MessageLog messages;
-    if (!StartProgramu()) {
+    if (!startProgram()) {
         std::fprintf(stderr, "the program did not start: %s\n", qPrintable(messages.texts().join('\n')));
         return 1;
     }
@@ -144,6 +144,6 @@ int main(int argc, char** argv) {
     std::printf("median: shown %.3f s, hidden %.3f s, cp + fsync %.3f s\n", s, h, p);
     std::printf("ratio shown / hidden %.2f (target <= 1.5), shown / cp %.2f, hidden / cp %.2f\n", s / h,
                 s / p, h / p);
-    ZakonczProgram();
+    shutDownProgram();
     return 0;
 }

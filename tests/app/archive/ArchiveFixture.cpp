@@ -2,7 +2,7 @@
 
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Drives.h"
 #include "tests/support/DataFileReader.h"
@@ -21,13 +21,13 @@ void ArchiveFixture::SetUp() {
     beforeStart();
     if (HasFatalFailure() || IsSkipped())
         return;
-    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    ASSERT_TRUE(startProgram()) << messages.texts().join("\n").toStdString();
     messages.clear();
 }
 
 void ArchiveFixture::TearDown() {
     if (ModulDanych1)
-        ZakonczProgram();
+        shutDownProgram();
     tz::os::setToday(QDate());
     DataFolderFixture::TearDown();
 }

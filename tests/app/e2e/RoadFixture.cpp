@@ -9,7 +9,7 @@
 #include "app/registers/StawkiVat_Talerzan.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "app/shell/MeniTalz.h"
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/support/DataFileReader.h"
 #include "tests/support/UserGestures.h"
@@ -31,12 +31,12 @@ void RoadFixture::SetUp() {
 void RoadFixture::endProgram() {
     click(Meni->SpeedButtonZamknij);
     EXPECT_FALSE(Meni->isVisible());
-    ZakonczProgram();
+    shutDownProgram();
 }
 
 void RoadFixture::restartProgram() {
     endProgram();
-    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    ASSERT_TRUE(startProgram()) << messages.texts().join("\n").toStdString();
     Meni->show();
 }
 

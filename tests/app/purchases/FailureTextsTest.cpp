@@ -1,6 +1,6 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/shell/MeniTalz.h"
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "platform/db/DbiAlias.h"
 #include "platform/forms/Guard.h"
 #include "platform/os/Drives.h"
@@ -60,20 +60,20 @@ public:
     }
 
     void restartWithoutAlias() {
-        ZakonczProgram();
+        shutDownProgram();
         tz::db::DbiInit();
         tz::db::DbiDeleteAlias("dane_bar");
         tz::db::DbiCfgSave();
         tz::db::DbiExit();
-        StartProgramu();
+        startProgram();
     }
 
     void restartOnMissingDrive() {
-        ZakonczProgram();
+        shutDownProgram();
         tz::os::DriveMap map;
         map.set(u'c', root.filePath("brak"));
         tz::os::setDrives(map);
-        StartProgramu();
+        startProgram();
     }
 
     // Another program holds the purchase table for itself.

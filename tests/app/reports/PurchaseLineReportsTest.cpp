@@ -23,20 +23,20 @@ constexpr double kTitledHeader = 24.1;
 constexpr double kPlainHeader = 10.8;
 constexpr double kTitledLpRight = 0.5 + 6.1;
 
-const PurchaseLine kMarchew{.dostawca = "Hurtownia",
-                            .ilosc = 2.5,
-                            .jednostkaMiary = "kg",
-                            .czyBylaFaktura = true,
-                            .cenaNetto = 10.0,
-                            .wartoscNetto = 25.0,
-                            .vatTyp = "22",
-                            .cenaBrutto = 12.2,
-                            .wartoscBrutto = 30.5,
-                            .cenaReferencyjna = 9.99,
-                            .grupa = "Warzywa",
-                            .jakaCenaRef = "-",
-                            .dataZakupuString = "03.05.2010",
-                            .symbol = "Marchew"};
+const PurchaseLine kCarrot{.dostawca = "Hurtownia",
+                           .ilosc = 2.5,
+                           .jednostkaMiary = "kg",
+                           .czyBylaFaktura = true,
+                           .cenaNetto = 10.0,
+                           .wartoscNetto = 25.0,
+                           .vatTyp = "22",
+                           .cenaBrutto = 12.2,
+                           .wartoscBrutto = 30.5,
+                           .cenaReferencyjna = 9.99,
+                           .grupa = "Warzywa",
+                           .jakaCenaRef = "-",
+                           .dataZakupuString = "03.05.2010",
+                           .symbol = "Marchew"};
 
 // "W.Brutto" ends where "C.Refer." begins, so pdftotext reads the two titles as one word: it starts at the
 // first title's x and ends inside the second one's box.
@@ -70,15 +70,15 @@ protected:
     PdfDocument render(tz::report::Report& report) { return renderPdf(report, root.filePath("zakupy.pdf")); }
 
     // A line of the current supplier with only its short name and values.
-    void addValues(const QString& symbol, double netto, double brutto) {
-        addPurchase({.wartoscNetto = netto, .wartoscBrutto = brutto, .symbol = symbol});
+    void addValues(const QString& symbol, double net, double gross) {
+        addPurchase({.wartoscNetto = net, .wartoscBrutto = gross, .symbol = symbol});
     }
 };
 
 TEST_F(PurchaseLineReportsTest, TitledLayoutPlacesTitleBlockColumnsFieldsAndSums) {
     const PolishRegion region;
     addSupplier("HURT");
-    addPurchase(kMarchew);
+    addPurchase(kCarrot);
     const PdfDocument pdf = render(titled());
     ASSERT_EQ(pdf.pages, 1);
 
@@ -118,7 +118,7 @@ TEST_F(PurchaseLineReportsTest, TitledLayoutPlacesTitleBlockColumnsFieldsAndSums
 TEST_F(PurchaseLineReportsTest, PlainLayoutPrintsOnlyTheRuleAndColumnTitlesAboveTheRows) {
     const PolishRegion region;
     addSupplier("HURT");
-    addPurchase(kMarchew);
+    addPurchase(kCarrot);
     const PdfDocument pdf = render(plain());
     ASSERT_EQ(pdf.pages, 1);
 
@@ -173,7 +173,7 @@ TEST_F(PurchaseLineReportsTest, EmptyValuesPrintZeroAndAddNothingAndAnEmptyInvoi
 
 TEST_F(PurchaseLineReportsTest, SwitchedOffHeaderItemsLeaveTheirSpaceBlankAndCaptionsPrintAsSet) {
     addSupplier("HURT");
-    addPurchase(kMarchew);
+    addPurchase(kCarrot);
     titled().item("QRLabelDostawcaInd").setEnabled(false);
     titled().item("QRDBTextDostawcaInd").setEnabled(false);
     titled().item("QRLabelRestauracjaSymbol").setEnabled(false);
@@ -200,7 +200,7 @@ TEST_F(PurchaseLineReportsTest, SwitchedOffHeaderItemsLeaveTheirSpaceBlankAndCap
 TEST_F(PurchaseLineReportsTest, DetailFontChangeReachesTheItemsThatTakeTheBandsFont) {
     const PolishRegion region;
     addSupplier("HURT");
-    addPurchase(kMarchew);
+    addPurchase(kCarrot);
     addValues("Z", 1.0, 1.0);
     const auto height = [](const PdfDocument& pdf, const QString& word) {
         const auto found = pdf.find(word);

@@ -13,9 +13,9 @@ void PurchaseReportFixture::addSupplier(const QString& symbol, const SupplierTot
     suppliers.append();
     suppliers.setFieldValue("Symbol", symbol);
     suppliers.setFieldValue("Nazwa", "Firma " + symbol);
-    suppliers.setFieldValue("WartoscNettoSuma", totals.netto);
+    suppliers.setFieldValue("WartoscNettoSuma", totals.net);
     suppliers.setFieldValue("WartoscVatSuma", totals.vat);
-    suppliers.setFieldValue("WartoscBruttoSuma", totals.brutto);
+    suppliers.setFieldValue("WartoscBruttoSuma", totals.gross);
     suppliers.post();
 }
 

@@ -22,9 +22,9 @@ struct PurchaseLine {
 };
 
 struct SupplierTotals {
-    tz::db::Value netto{};
+    tz::db::Value net{};
     tz::db::Value vat{};
-    tz::db::Value brutto{};
+    tz::db::Value gross{};
 };
 
 // The program with the supplier and purchase tables open, linked as at start-up.

@@ -74,7 +74,16 @@ TEST_F(MeniTest, MenuItemsInOrderWithTheirHints) {
                                                      "&Stawki VAT|Wprowadzanie nowych stawek VAT"}));
 }
 
-enum Tab { Tow = 1, Dost = 2, TP = 4, GT = 8, Par = 16, Wl = 32, SV = 64, JM = 128 };
+enum Tab {
+    PurchasesTable = 1,
+    SuppliersTable = 2,
+    BasicGoodsTable = 4,
+    GroupsTable = 8,
+    ParametersTable = 16,
+    OwnersTable = 32,
+    VatRatesTable = 64,
+    UnitsTable = 128
+};
 
 QList<tz::db::Table*> programTables() {
     return {ModulDanych1->TableTowary,           ModulDanych1->TableDostawcy,
@@ -103,14 +112,16 @@ struct Command {
 TEST_F(MeniTest, EachCommandOpensItsTablesAndShowsItsWindow) {
     const Command commands[] = {
         {"basic goods", &TMeni::SpeedButtonTowaryClick, []() -> tz::forms::Form* { return TowaryPodstawowe; },
-         false, TP | GT | Par | SV | JM | Wl},
+         false, BasicGoodsTable | GroupsTable | ParametersTable | VatRatesTable | UnitsTable | OwnersTable},
         {"suppliers", &TMeni::SpeedButtonDostawcyClick, []() -> tz::forms::Form* { return Dostawcy; }, true,
-         Dost | Wl},
+         SuppliersTable | OwnersTable},
         {"purchase entry", &TMeni::SpeedButtonPowiazaniaClick,
          []() -> tz::forms::Form* { return PrzypisywanieTowarow; }, true,
-         Dost | TP | GT | Tow | Par | SV | JM | Wl},
+         SuppliersTable | BasicGoodsTable | GroupsTable | PurchasesTable | ParametersTable | VatRatesTable |
+             UnitsTable | OwnersTable},
         {"purchase review", &TMeni::SpeedButtonTowaryDostawcyClick,
-         []() -> tz::forms::Form* { return Towary; }, true, Dost | Tow | GT | Wl | Par},
+         []() -> tz::forms::Form* { return Towary; }, true,
+         SuppliersTable | PurchasesTable | GroupsTable | OwnersTable | ParametersTable},
         {"copy button", &TMeni::SpeedButtonKopiaClick, []() -> tz::forms::Form* { return KopiowanieDanych; },
          true, 0},
         {"copy item", &TMeni::Kopiadanych1Click, []() -> tz::forms::Form* { return KopiowanieDanych; }, true,
@@ -118,17 +129,17 @@ TEST_F(MeniTest, EachCommandOpensItsTablesAndShowsItsWindow) {
         {"restore", &TMeni::Odtwarzaniedanychzarchiwum1Click,
          []() -> tz::forms::Form* { return OdtwarzanieDanych; }, true, 0},
         {"parameters", &TMeni::Parametry1Click, []() -> tz::forms::Form* { return Parametry; }, false,
-         Wl | Par},
+         OwnersTable | ParametersTable},
         {"purge", &TMeni::UsuwanietowarwzlatpoprzednichClick,
-         []() -> tz::forms::Form* { return UsuwaniePrzypisanychTowarow; }, true, Tow},
+         []() -> tz::forms::Form* { return UsuwaniePrzypisanychTowarow; }, true, PurchasesTable},
         {"goods groups", &TMeni::Grupytowarw1Click, []() -> tz::forms::Form* { return GrupyTowarow; }, true,
-         GT},
+         GroupsTable},
         {"restaurants", &TMeni::Restauracje1Click, []() -> tz::forms::Form* { return Restauracje; }, true,
-         Wl},
+         OwnersTable},
         {"units", &TMeni::Jednostkimiar1Click, []() -> tz::forms::Form* { return JednostkiMiarTalerzan; },
-         false, JM},
+         false, UnitsTable},
         {"VAT rates", &TMeni::StawkiVAT1Click, []() -> tz::forms::Form* { return StawkiVatTalerzan; }, false,
-         SV},
+         VatRatesTable},
     };
     for (const Command& c : commands) {
         for (tz::db::Table* t : programTables())

@@ -1,4 +1,4 @@
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "platform/db/DbiAlias.h"
 #include "platform/forms/Messages.h"
 #include "tests/app/support/ProgramFixture.h"
@@ -74,7 +74,7 @@ const Cause causes[] = {
 class StartupBoxTest : public DataFolderFixture, public ::testing::WithParamInterface<Cause> {
 protected:
     void TearDown() override {
-        ZakonczProgram();
+        shutDownProgram();
         DataFolderFixture::TearDown();
     }
 };
@@ -93,7 +93,7 @@ TEST_P(StartupBoxTest, TheErrorBoxOfAFailedStartStaysUntilOkIsPressed) {
             box->button(QMessageBox::Ok)->click();
         }
     });
-    EXPECT_FALSE(StartProgramu());
+    EXPECT_FALSE(startProgram());
     EXPECT_EQ(shown, "Nie można uruchomić programu Talerzan.\n\nNieznany alias bazy danych: dane_bar");
 }
 
@@ -119,7 +119,7 @@ TEST_F(StartupBoxTest, EnterPressedWhileTheBoxIsShownIsItsOk) {
             box->button(QMessageBox::Ok)->click();
         }
     });
-    EXPECT_FALSE(StartProgramu());
+    EXPECT_FALSE(startProgram());
     EXPECT_FALSE(stillShown);
 }
 

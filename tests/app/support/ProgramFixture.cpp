@@ -2,7 +2,7 @@
 
 #include "app/data/DataFolder.h"
 #include "app/data/Modul_Danych1.h"
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 #include "platform/os/CurrentFolder.h"
 #include "platform/os/Drives.h"
 #include "tests/app/support/DataAlias.h"
@@ -37,11 +37,11 @@ QString DataFolderFixture::dataPath(const QString& name) const {
 
 void ProgramFixture::SetUp() {
     DataFolderFixture::SetUp();
-    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    ASSERT_TRUE(startProgram()) << messages.texts().join("\n").toStdString();
 }
 
 void ProgramFixture::TearDown() {
-    ZakonczProgram();
+    shutDownProgram();
     DataFolderFixture::TearDown();
 }
 

@@ -37,11 +37,11 @@ std::unique_ptr<Table> TableFixture::openTable(const QString& name) {
 }
 
 void TableFixture::addRows(Table& t, const QList<std::tuple<int, QString, double>>& rows) {
-    for (const auto& [grupa, symbol, cena] : rows) {
+    for (const auto& [group, symbol, price] : rows) {
         t.append();
-        t.fieldByName("Grupa").setValue(grupa);
+        t.fieldByName("Grupa").setValue(group);
         t.fieldByName("Symbol").setValue(symbol);
-        t.fieldByName("Cena").setValue(cena);
+        t.fieldByName("Cena").setValue(price);
         t.post();
     }
 }

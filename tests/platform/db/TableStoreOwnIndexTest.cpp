@@ -14,16 +14,16 @@ namespace {
 // engine keeps an index of its own for it.
 class OwnIndexFixture : public TableFixture {
 protected:
-    void filterByOpis(Table& t) {
+    void filterByDescription(Table& t) {
         t.setOnFilterRecord([](Table&, bool& accept) { accept = true; });
         t.setOnFilterRange([](Table&) { return FilterRange{"Opis", Value("b"), Value("d")}; });
         t.setFilterFields("Opis");
         t.setFiltered(true);
     }
-    void addOpis(Table& t, const QString& opis) {
+    void addDescription(Table& t, const QString& description) {
         t.append();
         t.setFieldValue("Symbol", "x");
-        t.setFieldValue("Opis", Value::memo(opis));
+        t.setFieldValue("Opis", Value::memo(description));
         t.post();
     }
     // One statement on the file through a connection of its own; the first column of its last row.
@@ -42,7 +42,7 @@ protected:
         return result;
     }
     bool ownIndexStored() { return storedIndexes(filePath()).contains("tz_Opis"); }
-    QStringList opisOf(Table& t) {
+    QStringList descriptionsOf(Table& t) {
         QStringList out;
         for (t.first(); !t.eof(); t.next())
             out << t.fieldValue("Opis").toString();
@@ -55,9 +55,9 @@ protected:
 TEST_F(OwnIndexFixture, IsMadeAtTheFirstRangeReadAndNeverJoinsRowsWaitingForTheirCommit) {
     createGoods();
     auto t = openTable();
-    addOpis(*t, "b1");
-    filterByOpis(*t);
-    EXPECT_EQ(opisOf(*t), QStringList({"b1"}));
+    addDescription(*t, "b1");
+    filterByDescription(*t);
+    EXPECT_EQ(descriptionsOf(*t), QStringList({"b1"}));
     t->flush();
     EXPECT_FALSE(ownIndexStored()) << "the posted row was still waiting for its commit";
     t->refresh();
@@ -71,8 +71,8 @@ TEST_F(OwnIndexFixture, WaitsForNoOtherProgramsLockAndIsMadeAtALaterOpen) {
     sqlite3_open_v2(filePath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     auto t = openTable();
-    filterByOpis(*t);
-    EXPECT_EQ(opisOf(*t), QStringList());
+    filterByDescription(*t);
+    EXPECT_EQ(descriptionsOf(*t), QStringList());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_FALSE(ownIndexStored());
@@ -84,7 +84,7 @@ TEST_F(OwnIndexFixture, WaitsForNoOtherProgramsLockAndIsMadeAtALaterOpen) {
 TEST_F(OwnIndexFixture, IsNoIndexNameOfTheTable) {
     createGoods();
     auto t = openTable();
-    filterByOpis(*t);
+    filterByDescription(*t);
     t->refresh();
     ASSERT_TRUE(ownIndexStored());
     EXPECT_THROW(t->setIndexName("tz_Opis"), EngineError);
@@ -112,8 +112,8 @@ TEST_F(OwnIndexFixture, AFullDiskLosesNoPostedRowAndLeavesTheFileWhole) {
         ASSERT_TRUE(filler.resize(filler.size() - 128 * 1024));
     }
     auto t = openTable();
-    addOpis(*t, "c-posted");
-    filterByOpis(*t);
+    addDescription(*t, "c-posted");
+    filterByDescription(*t);
     EXPECT_EQ(t->recordCount(), 4001);
     EXPECT_NO_THROW(t->flush());
     EXPECT_EQ(raw("SELECT count(*) FROM Towary WHERE Opis='c-posted'"), "1");

@@ -198,11 +198,11 @@ TEST_F(TableFixture, EmptyFieldsReadAsZeroOrEmptyTextButStayNullAsValues) {
     t->edit();
     t->fieldByName("Cena").clear();
     t->post();
-    const Field& cena = t->fieldByName("Cena");
-    EXPECT_EQ(cena.asFloat(), 0.0);
-    EXPECT_EQ(cena.asString(), "");
-    EXPECT_TRUE(cena.value().isNull());
-    EXPECT_THROW((void)cena.value().toDouble(), VariantError);
+    const Field& price = t->fieldByName("Cena");
+    EXPECT_EQ(price.asFloat(), 0.0);
+    EXPECT_EQ(price.asString(), "");
+    EXPECT_TRUE(price.value().isNull());
+    EXPECT_THROW((void)price.value().toDouble(), VariantError);
     EXPECT_TRUE((t->fieldByName("Cena").value() * Value(2)).isNull());
 }
 

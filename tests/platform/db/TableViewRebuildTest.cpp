@@ -17,12 +17,12 @@ protected:
         TableFixture::SetUp();
         createGoods();
         t = openTable();
-        for (int grupa = 1; grupa <= 3; ++grupa)
+        for (int group = 1; group <= 3; ++group)
             for (int n = 0; n < 4; ++n) {
                 t->append();
-                t->setFieldValue("Grupa", grupa);
-                t->setFieldValue("Symbol", QStringLiteral("%1%2").arg(QChar('a' + n)).arg(grupa));
-                t->setFieldValue("Dzien", Value::date(100 + grupa * 10 + n));
+                t->setFieldValue("Grupa", group);
+                t->setFieldValue("Symbol", QStringLiteral("%1%2").arg(QChar('a' + n)).arg(group));
+                t->setFieldValue("Dzien", Value::date(100 + group * 10 + n));
                 t->setFieldValue("Jest", n == 2);
                 t->post();
             }

@@ -89,7 +89,7 @@ TEST_F(LinkFixture, APostedDetailRowMovesWithinTheViewAndStaysUntilTheRefresh) {
     const struct {
         bool append;
         int recNo;
-        int grupa;
+        int group;
         const char* symbol;
         QStringList expected;
         int expectedRecNo;
@@ -106,7 +106,7 @@ TEST_F(LinkFixture, APostedDetailRowMovesWithinTheViewAndStaysUntilTheRefresh) {
             detail->setRecNo(p.recNo);
             detail->edit();
         }
-        detail->setFieldValue("Grupa", p.grupa);
+        detail->setFieldValue("Grupa", p.group);
         detail->setFieldValue("Symbol", p.symbol);
         detail->post();
         EXPECT_EQ(detail->recNo(), p.expectedRecNo);

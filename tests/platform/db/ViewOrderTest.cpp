@@ -25,16 +25,16 @@ struct OrderCase {
     int expectedRecNo;
 };
 
-QString label(const Value& symbol, const Value& numer) {
-    return (symbol.isNull() ? QStringLiteral("_") : symbol.toString()) + QString::number(numer.toInt());
+QString label(const Value& symbol, const Value& number) {
+    return (symbol.isNull() ? QStringLiteral("_") : symbol.toString()) + QString::number(number.toInt());
 }
 
 // the rows as a grid reads them, without moving the cursor
 QStringList gridRows(const Table& t) {
-    const int symbol = t.fieldByName("Symbol").index(), numer = t.fieldByName("Numer").index();
+    const int symbol = t.fieldByName("Symbol").index(), number = t.fieldByName("Numer").index();
     QStringList out;
     for (int r = 0; r < t.rowCount(); ++r)
-        out << label(t.rowValue(r, symbol), t.rowValue(r, numer));
+        out << label(t.rowValue(r, symbol), t.rowValue(r, number));
     return out;
 }
 
@@ -265,10 +265,10 @@ TEST_F(TableFixture, PostedRowsStandWhereTheFileOrdersThem) {
             const int day = static_cast<int>(random() % 4);
             t->setFieldValue("Dzien", day ? Value::date(QDate(2026, 12, day)) : Value());
             t->post();
-            const Value numer = t->fieldValue("Numer");
+            const Value number = t->fieldValue("Numer");
             const QStringList expected = walked(*fresh);
             ASSERT_EQ(gridRows(*t), expected) << "step " << step;
-            ASSERT_EQ(expected.value(t->recNo() - 1), label(t->fieldValue("Symbol"), numer))
+            ASSERT_EQ(expected.value(t->recNo() - 1), label(t->fieldValue("Symbol"), number))
                 << "step " << step;
         }
         t->close();

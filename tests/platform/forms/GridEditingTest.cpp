@@ -74,10 +74,10 @@ public:
     }
 
     void addRows(const QList<std::pair<QString, double>>& rows) {
-        for (const auto& [opis, stawka] : rows) {
+        for (const auto& [description, rate] : rows) {
             table.append();
-            table.setFieldValue("Opis", opis);
-            table.setFieldValue("Stawka", stawka);
+            table.setFieldValue("Opis", description);
+            table.setFieldValue("Stawka", rate);
             table.post();
         }
         table.first();

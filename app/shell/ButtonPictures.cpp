@@ -1,4 +1,4 @@
-#include "app/shell/MeniObrazki.h"
+#include "app/shell/ButtonPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -61,29 +61,29 @@ void drawExit(QPainter& p) { // an open door with an arrow
 
 } // namespace
 
-QIcon obrazekPrzycisku(MeniObrazek which) {
+QIcon buttonPicture(ButtonPicture which) {
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
     switch (which) {
-    case MeniObrazek::Towary:
+    case ButtonPicture::Goods:
         drawGoods(p);
         break;
-    case MeniObrazek::Dostawcy:
+    case ButtonPicture::Suppliers:
         drawSupplier(p);
         break;
-    case MeniObrazek::Powiazania:
+    case ButtonPicture::Assign:
         drawLink(p);
         break;
-    case MeniObrazek::TowaryDostawcy:
+    case ButtonPicture::SupplierGoods:
         drawReview(p);
         break;
-    case MeniObrazek::Kopia:
+    case ButtonPicture::Copy:
         drawCopy(p);
         break;
-    case MeniObrazek::Zamknij:
+    case ButtonPicture::Close:
         drawExit(p);
         break;
     }

@@ -1,4 +1,4 @@
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 
 #include "app/archive/FileCopy.h"
 #include "app/archive/KopiowanieDanychTalz.h"
@@ -65,7 +65,7 @@ void createAll() {
 
 } // namespace
 
-bool StartProgramu() {
+bool startProgram() {
     try {
         tz::os::standOnAMappedDrive();
         createAll();
@@ -79,12 +79,12 @@ bool StartProgramu() {
     } catch (const std::exception& e) {
         tz::forms::showFatalError(QStringLiteral("Nie można uruchomić programu Talerzan.\n\n") +
                                   tz::forms::errorText(e));
-        ZakonczProgram();
+        shutDownProgram();
         return false;
     }
 }
 
-void ZakonczProgram() {
+void shutDownProgram() {
     while (!created.isEmpty())
         created.takeLast()();
 }

@@ -1,4 +1,4 @@
-#include "app/shell/StartProgramu.h"
+#include "app/shell/ProgramStart.h"
 
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
@@ -16,10 +16,10 @@
 
 namespace {
 
-class StartProgramuTest : public DataFolderFixture {
+class ProgramStartTest : public DataFolderFixture {
 protected:
     void TearDown() override {
-        ZakonczProgram();
+        shutDownProgram();
         DataFolderFixture::TearDown();
     }
 
@@ -34,8 +34,8 @@ protected:
     }
 };
 
-TEST_F(StartProgramuTest, WithoutTheSideTableRecordsItsAbsenceAndLeavesTheCreateButtonOn) {
-    ASSERT_TRUE(StartProgramu());
+TEST_F(ProgramStartTest, WithoutTheSideTableRecordsItsAbsenceAndLeavesTheCreateButtonOn) {
+    ASSERT_TRUE(startProgram());
     EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
     EXPECT_TRUE(Towary->TworzTablice->isEnabled());
     EXPECT_EQ(Towary->TableTowaryRaport->databaseName(), "dane_bar");
@@ -48,35 +48,35 @@ TEST_F(StartProgramuTest, WithoutTheSideTableRecordsItsAbsenceAndLeavesTheCreate
         EXPECT_FALSE(t->active()) << t->tableName().toStdString();
 }
 
-TEST_F(StartProgramuTest, ASideTableFileOrFolderOfThatNameCountsAsPresent) {
+TEST_F(ProgramStartTest, ASideTableFileOrFolderOfThatNameCountsAsPresent) {
     for (const bool asFolder : {false, true}) {
         if (asFolder)
             ASSERT_TRUE(QDir().mkdir(dataPath("TowaryRaport.db")));
         else
             ASSERT_TRUE(QFile(dataPath("TowaryRaport.db")).open(QIODevice::WriteOnly));
-        ASSERT_TRUE(StartProgramu());
+        ASSERT_TRUE(startProgram());
         EXPECT_EQ(sideTableFlag(), tz::db::Value(true)) << asFolder;
         EXPECT_FALSE(Towary->TworzTablice->isEnabled());
         EXPECT_EQ(Towary->TableTowaryRaport->databaseName(), "c:\\talz\\dane_bar");
         EXPECT_EQ(Towary->TableTowaryRaport->tableName(), "TowaryRaport");
-        ZakonczProgram();
+        shutDownProgram();
         QDir(dataPath()).remove("TowaryRaport.db");
         QDir(dataPath()).rmdir("TowaryRaport.db");
     }
 }
 
-TEST_F(StartProgramuTest, TheFlagIsRewrittenAtEveryStart) {
+TEST_F(ProgramStartTest, TheFlagIsRewrittenAtEveryStart) {
     ASSERT_TRUE(QFile(dataPath("TowaryRaport.db")).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(StartProgramu());
+    ASSERT_TRUE(startProgram());
     EXPECT_EQ(sideTableFlag(), tz::db::Value(true));
-    ZakonczProgram();
+    shutDownProgram();
     ASSERT_TRUE(QFile::remove(dataPath("TowaryRaport.db")));
-    ASSERT_TRUE(StartProgramu());
+    ASSERT_TRUE(startProgram());
     EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
     EXPECT_TRUE(Towary->TworzTablice->isEnabled());
 }
 
-TEST_F(StartProgramuTest, LooksOnTheCurrentDriveWhateverFolderTheAliasNames) {
+TEST_F(ProgramStartTest, LooksOnTheCurrentDriveWhateverFolderTheAliasNames) {
     QDir(driveC()).rename("Talz", "Inne");
     tz::db::DbiInit();
     tz::db::DbiDeleteAlias("dane_bar");
@@ -84,14 +84,14 @@ TEST_F(StartProgramuTest, LooksOnTheCurrentDriveWhateverFolderTheAliasNames) {
     tz::db::DbiCfgSave();
     tz::db::DbiExit();
     ASSERT_TRUE(QFile(root.filePath("c/Inne/Dane_bar/TowaryRaport.db")).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    ASSERT_TRUE(startProgram()) << messages.texts().join("\n").toStdString();
     EXPECT_EQ(sideTableFlag(), tz::db::Value(false));
 }
 
-TEST_F(StartProgramuTest, AStartOutsideEveryDriveStandsOnTheRootOfDriveC) {
+TEST_F(ProgramStartTest, AStartOutsideEveryDriveStandsOnTheRootOfDriveC) {
     QTemporaryDir outside;
     ASSERT_TRUE(QDir::setCurrent(outside.path()));
-    ASSERT_TRUE(StartProgramu()) << messages.texts().join("\n").toStdString();
+    ASSERT_TRUE(startProgram()) << messages.texts().join("\n").toStdString();
     EXPECT_EQ(tz::os::currentFolder(), "c:\\");
     EXPECT_EQ(SciezkaDysku, "c:\\");
     EXPECT_EQ(KopiowanieDanych->Dyski->drive(), QChar('c'));
@@ -134,11 +134,11 @@ const FailureCase failures[] = {
      "(%1/c/Talz/Dane_bar/JednostkiMiar.DB)"},
 };
 
-class FailedStartTest : public StartProgramuTest, public ::testing::WithParamInterface<FailureCase> {};
+class FailedStartTest : public ProgramStartTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedStartTest, ShowsTheReasonAndLeavesNoWindowBehind) {
     GetParam().breakIt(dataPath());
-    EXPECT_FALSE(StartProgramu());
+    EXPECT_FALSE(startProgram());
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::Error);
     EXPECT_EQ(messages.messages()[0].text, "Nie można uruchomić programu Talerzan.\n\n" +
