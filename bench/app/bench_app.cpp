@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
                        copySteps(raw, rawFolder, dataFolder);
                    });
         std::printf("\npeak memory of the copy steps: %.0f MB\n", peakMegabytes());
-        ZakonczProgram();
+        shutDownProgram();
         return 0;
     }
     whileShown([] { Meni->SpeedButtonTowaryDostawcyClick(Meni); },
