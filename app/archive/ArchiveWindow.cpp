@@ -270,6 +270,16 @@ qint64 ArchiveWindow::selectedSize(const tz::forms::FileList& files) {
     return total;
 }
 
+bool ArchiveWindow::forEachArchivedFile(const tz::forms::FileList& files,
+                                        const std::function<bool(const QString& name)>& take) {
+    for (int i = 0; i < files.count(); ++i) {
+        const QString name = files.fileName(i);
+        if (!isWorkingFile(name) && !take(name))
+            return false;
+    }
+    return true;
+}
+
 void ArchiveWindow::selectAllFiles(tz::forms::FileList& files) {
     files.setMask(QStringLiteral("*.*"));
     files.setMultiSelect(true);

@@ -9,6 +9,7 @@
 #include "platform/forms/StandardControls.h"
 
 #include <QDate>
+#include <functional>
 
 // Where one copy or restore reads and writes, worked out from the two drive lists.
 struct ArchivePaths {
@@ -93,6 +94,10 @@ public:
     static qint64 selectedSize(const tz::forms::FileList& files);
     // Selects every file of a list with the mask "*.*", but for journals and temporary files.
     static void selectAllFiles(tz::forms::FileList& files);
+    // Runs `take` for every file of the list but journals and temporary files, reading the list
+    // afresh at each step (a change of diskette rereads the folder); stops at the first false.
+    static bool forEachArchivedFile(const tz::forms::FileList& files,
+                                    const std::function<bool(const QString& name)>& take);
 
 protected:
     explicit ArchiveWindow(QWidget* owner);

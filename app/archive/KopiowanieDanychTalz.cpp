@@ -1,7 +1,6 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 
 #include "app/archive/ButtonLock.h"
-#include "app/archive/FileCopy.h"
 #include "app/archive/RozmiarPliku.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/windows/WindowParts.h"
@@ -94,16 +93,14 @@ bool TKopiowanieDanych::copyToDisk(const ArchivePaths& paths, bool foldersCreate
         EtykietyKopiowania();
         ButtonLock blocked(*this, Kopiuj);
         paintLists();
-        for (int i = 0; i < Pliki->count(); ++i) {
-            const QString name = Pliki->fileName(i);
-            if (isWorkingFile(name))
-                continue;
+        forEachArchivedFile(*Pliki, [&](const QString& name) {
             PokazCoGdzieKopiuje(name, paths.programRoot, paths.copyFolder);
             showBanner(30, kCopyingBanner);
             KopiujPlikDoArchiwum(paths.archiveRoot, paths.programRoot, name, paths.archiveName,
                                  paths.sameDrive, copied, RozmiarZbiorow);
             hideBanner();
-        }
+            return true;
+        });
         PlikiArchiwum->refresh();
         return true;
     } catch (const tz::os::IoError&) {
@@ -128,10 +125,7 @@ bool TKopiowanieDanych::copyToDiskettes(const ArchivePaths& paths, bool foldersC
             return false;
         ButtonLock blocked(*this, Kopiuj);
         paintLists();
-        for (int i = 0; i < Pliki->count(); ++i) {
-            const QString name = Pliki->fileName(i);
-            if (isWorkingFile(name))
-                continue;
+        const bool done = forEachArchivedFile(*Pliki, [&](const QString& name) {
             const qint64 sizeKb = RozmiarPliku(paths.dataFolder + name) / 1024;
             if (freeKb(paths.archiveRoot) - sizeKb < 1 && !changeDiskette(paths, name, sizeKb))
                 return false;
@@ -140,7 +134,10 @@ bool TKopiowanieDanych::copyToDiskettes(const ArchivePaths& paths, bool foldersC
             PokazCoGdzieKopiuje(name, paths.programRoot, paths.copyFolder);
             KopiujPlikNaDyskietke(paths.archiveRoot, paths.programRoot, name, copied, RozmiarZbiorow);
             hideBanner();
-        }
+            return true;
+        });
+        if (!done)
+            return false;
     } catch (const tz::os::IoError&) {
         tz::forms::showMessage(QStringLiteral("NIEPEŁNA KOPIA DANYCH PROGRAMU"));
         UstawDyskArchiwumKopii();

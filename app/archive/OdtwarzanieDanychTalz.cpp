@@ -122,17 +122,15 @@ bool TOdtwarzanieDanych::isArchiveFolder(const ArchivePaths& paths) const {
 
 bool TOdtwarzanieDanych::holdTables(const ArchivePaths& paths, const QString& sourceFolder) {
     m_heldTables.clear();
-    for (int i = 0; i < PlikiArchiwum->count(); ++i) {
-        const QString name = PlikiArchiwum->fileName(i);
-        if (isWorkingFile(name))
-            continue;
+    return forEachArchivedFile(*PlikiArchiwum, [&](const QString& name) {
         const QString live = tz::forms::inFolder(paths.dataFolder, name);
         const QString liveHost = tz::os::resolveHostPath(live);
         if (!QFileInfo(liveHost).isFile() ||
             !(isSqliteFile(tz::forms::inFolder(sourceFolder, name)) || isSqliteFile(live)))
-            continue;
+            return true;
         try {
             m_heldTables.emplace(name, std::make_unique<tz::db::ExclusiveFile>(liveHost));
+            return true;
         } catch (const tz::db::EngineError& error) {
             if (error.code() != tz::db::ErrFileLocked)
                 throw;
@@ -142,8 +140,7 @@ bool TOdtwarzanieDanych::holdTables(const ArchivePaths& paths, const QString& so
                 QStringLiteral(" jest używany przez inny program - odtwarzanie przerwane"));
             return false;
         }
-    }
-    return true;
+    });
 }
 
 bool TOdtwarzanieDanych::restoreFiles(const ArchivePaths& paths, const QString& sourceFolder,
@@ -157,13 +154,11 @@ bool TOdtwarzanieDanych::restoreFiles(const ArchivePaths& paths, const QString& 
     showBanner(30, QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
     ButtonLock blocked(*this, Odtworz);
     paintLists();
-    for (int i = 0; i < PlikiArchiwum->count(); ++i) {
-        const QString name = PlikiArchiwum->fileName(i);
-        if (isWorkingFile(name))
-            continue;
+    forEachArchivedFile(*PlikiArchiwum, [&](const QString& name) {
         PokazCoGdzieOdtwarza(name, paths.programRoot, sourceFolder);
         OdtworzPlik(paths.programRoot, name, restored, RozmiarZbiorow);
-    }
+        return true;
+    });
     hideBanner();
     return true;
 }

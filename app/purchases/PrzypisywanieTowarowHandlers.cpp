@@ -265,15 +265,8 @@ void TPrzypisywanieTowarow::DBGrid3TitleClick(const tz::forms::GridColumn& Colum
 }
 
 void TPrzypisywanieTowarow::DBGrid2TitleClick(const tz::forms::GridColumn& Column) {
-    if (Column.caption() != QLatin1String("Towar"))
-        return;
-    Table& table = goods();
-    table.setMasterFields(QString());
-    table.setIndexName(QString());
-    table.setMasterSource(nullptr);
-    table.setMasterFields(QStringLiteral("Numer"));
-    table.setIndexName(QStringLiteral("NrGrupySymbolInd"));
-    table.setMasterSource(ModulDanych1->DataSourceGrupyTowarow);
+    if (Column.caption() == QLatin1String("Towar"))
+        relinkGoodsToGroups(QStringLiteral("NrGrupySymbolInd"));
 }
 
 void TPrzypisywanieTowarow::DBGrid4TitleClick(const tz::forms::GridColumn&) {

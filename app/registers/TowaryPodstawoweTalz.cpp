@@ -338,21 +338,24 @@ void TTowaryPodstawowe::DBEditSymbolTowaruExit(QObject*) {
 void TTowaryPodstawowe::DBGrid1TitleClick(const tz::forms::GridColumn& Column) {
     const QString index = indexNameForTitle(Column, {{kNrKolTitle, QStringLiteral("NumerGrupyNrKolInd")},
                                                      {kSymbolTitle, QStringLiteral("NrGrupySymbolInd")}});
-    if (index.isEmpty())
-        return;
-    Table& table = goods();
-    table.setMasterFields(QString());
-    table.setIndexName(QString());
-    table.setMasterSource(nullptr);
-    table.setMasterFields(QStringLiteral("Numer"));
-    table.setIndexName(index);
-    table.setMasterSource(ModulDanych1->DataSourceGrupyTowarow);
+    if (!index.isEmpty())
+        relinkGoodsToGroups(index);
 }
 
 void TTowaryPodstawowe::DBGrid2TitleClick(const tz::forms::GridColumn&) {}
 
 void TTowaryPodstawowe::DBGrid1DrawColumnCell(tz::forms::DrawCellArgs& Cell) {
     paintByPrice(Cell);
+}
+
+void relinkGoodsToGroups(const QString& indexName) {
+    Table& table = goods();
+    table.setMasterFields(QString());
+    table.setIndexName(QString());
+    table.setMasterSource(nullptr);
+    table.setMasterFields(QStringLiteral("Numer"));
+    table.setIndexName(indexName);
+    table.setMasterSource(ModulDanych1->DataSourceGrupyTowarow);
 }
 
 void PrzeliczCeneBrutto() {

@@ -74,6 +74,10 @@ extern TTowaryPodstawowe* TowaryPodstawowe;
 // insert state, which the caller starts and ends.
 void PrzeliczCeneBrutto();
 
+// Links the basic goods to the current group afresh, ordered by that index: link and order are
+// dropped first and set again, so the view is built anew even when the index stays the same.
+void relinkGoodsToGroups(const QString& indexName);
+
 // Shows the first item of the VAT-mark and unit lists in their boxes (an empty list shows nothing);
 // what the boxes show is not written into the row.
 void showFirstVatAndUnit();

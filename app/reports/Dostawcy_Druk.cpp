@@ -48,12 +48,6 @@ TDostawcyDruk::TDostawcyDruk(QWidget* owner) : tz::forms::Form(owner), QuickRep1
         .setAlignment(Alignment::Right)
         .setFont(kTimes9)
         .setRightLine(true);
-    for (const ListColumn& column : kColumns) {
-        const bool ruled = &column != &std::end(kColumns)[-1];
-        header.add<Label>(column.titleItem, column.title, Geometry{column.x, kTitleTop, column.width})
-            .setFont(kTimes9Bold)
-            .setRightLine(ruled);
-        detail.add<DataField>(column.detailItem, column.field, Geometry{column.x, kDetailTop, column.width})
-            .setRightLine(ruled);
-    }
+    addListColumns(header, kTitleTop, detail, kDetailTop, kColumns,
+                   [](const ListColumn&, Label& title, Item&) { title.setFont(kTimes9Bold); });
 }

@@ -48,17 +48,9 @@ TTowaryPodstawoweWgGrupDruk::TTowaryPodstawoweWgGrupDruk(QWidget* owner)
     header.add<Label>("QRLabelLinia1", QString(180, u'-'), Geometry{0.0, 4.0, 189.4}).setTransparent(true);
 
     Band& detail = QuickRep1->setDetail("QRBand2", 5.0, kTimes8);
-    for (const ListColumn& column : kColumns) {
-        const bool ruled = &column != &std::end(kColumns)[-1];
-        header
-            .add<Label>(column.titleItem, column.title,
-                        Geometry{column.x, kTitleTop, column.titleSizedToText ? 0 : column.width})
-            .setTransparent(true)
-            .setRightLine(ruled);
-        const Geometry box{column.x, kDetailTop, column.width};
-        Item& item = column.field
-                         ? static_cast<Item&>(detail.add<DataField>(column.detailItem, column.field, box))
-                         : detail.add<SystemField>(column.detailItem, SystemData::DetailNumber, "", box);
-        item.setAlignment(column.alignment).setTransparent(true).setRightLine(ruled);
-    }
+    addListColumns(header, kTitleTop, detail, kDetailTop, kColumns,
+                   [](const ListColumn& column, Label& title, Item& field) {
+                       title.setTransparent(true);
+                       field.setAlignment(column.alignment).setTransparent(true);
+                   });
 }

@@ -50,21 +50,16 @@ TWartoscKupionychTowarowDruk::TWartoscKupionychTowarowDruk(QWidget* owner)
         .setAlignment(Alignment::Right)
         .setTransparent(true)
         .setRightLine(true);
-    for (const ListColumn& column : kColumns) {
-        const bool ruled = &column != &std::end(kColumns)[-1];
-        header.add<Label>(column.titleItem, column.title, Geometry{column.x, kTitleTop, column.width})
-            .setAlignment(column.alignment)
-            .setFont(kTimes9Bold)
-            .setRightLine(ruled);
-        auto& field =
-            detail.add<DataField>(column.detailItem, column.field, Geometry{column.x, kRowTop, column.width});
-        field.setAlignment(column.alignment).setTransparent(column.detailTransparent).setRightLine(ruled);
-        if (!column.sumItem)
-            continue;
-        field.setMask(kMoneyMask);
-        summary
-            .add<SumField>(column.sumItem, column.field, kMoneyMask,
-                           Geometry{column.x, kRowTop, column.width})
-            .setAlignment(Alignment::Right);
-    }
+    addListColumns(header, kTitleTop, detail, kRowTop, kColumns,
+                   [&](const ListColumn& column, Label& title, Item& field) {
+                       title.setAlignment(column.alignment).setFont(kTimes9Bold);
+                       field.setAlignment(column.alignment).setTransparent(column.detailTransparent);
+                       if (!column.sumItem)
+                           return;
+                       QuickRep1->item<DataField>(column.detailItem).setMask(kMoneyMask);
+                       summary
+                           .add<SumField>(column.sumItem, column.field, kMoneyMask,
+                                          Geometry{column.x, kRowTop, column.width})
+                           .setAlignment(Alignment::Right);
+                   });
 }
