@@ -45,23 +45,38 @@ tz::db::Value dzienZakupu(const tz::db::Value& data) {
 
 } // namespace
 
-// Each side-table field takes the purchase line's field of the same name; texts longer than the
-// side table's field lose their end.
-void przepiszTowar(const tz::db::Table& towary, tz::db::Table& raport) {
-    for (const tz::db::FieldDef& pole : polaTablicyRaportu()) {
-        const tz::db::Field& zrodlo = towary.fieldByName(pole.name);
-        tz::db::Field& cel = raport.fieldByName(pole.name);
+QString polaTowaruTablicyRaportu() {
+    QStringList names;
+    for (const tz::db::FieldDef& pole : polaTablicyRaportu())
+        names << pole.name;
+    return names.join(u';');
+}
+
+SideTableRows::SideTableRows(tz::db::Table& raport) : m_raport(raport) {
+    for (const tz::db::FieldDef& pole : polaTablicyRaportu())
+        m_fields.push_back(&raport.fieldByName(pole.name));
+}
+
+// Texts longer than the side table's field lose their end.
+void SideTableRows::add(const std::vector<tz::db::Value>& towar) {
+    m_raport.insert();
+    const tz::db::FieldDefs& pola = polaTablicyRaportu();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const tz::db::FieldDef& pole = pola[static_cast<int>(i)];
+        const tz::db::Value& zrodlo = towar[i];
+        tz::db::Field& cel = *m_fields[i];
         if (pole.name == QLatin1String("CzyBylaFaktura"))
-            cel.setAsString(zrodlo.asBoolean() ? QStringLiteral("T") : QStringLiteral("F"));
+            cel.setAsString(tz::db::booleanOf(zrodlo) ? QStringLiteral("T") : QStringLiteral("F"));
         else if (pole.name == QLatin1String("JakaCenaRef"))
-            cel.setAsString(slowoCenyReferencyjnej(zrodlo.asString()));
+            cel.setAsString(slowoCenyReferencyjnej(tz::db::stringOf(zrodlo)));
         else if (pole.type == FieldType::Number)
-            cel.setAsFloat(zrodlo.asFloat());
+            cel.setAsFloat(tz::db::floatOf(zrodlo));
         else if (pole.type == FieldType::Timestamp)
-            cel.setValue(dzienZakupu(zrodlo.value()));
+            cel.setValue(dzienZakupu(zrodlo));
         else
-            cel.setAsString(zrodlo.asString());
+            cel.setAsString(tz::db::stringOf(zrodlo));
     }
+    m_raport.post();
 }
 
 void zapiszCzyJestTablicaRaportu(bool jest) {

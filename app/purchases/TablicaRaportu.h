@@ -15,8 +15,21 @@ const tz::db::FieldDefs& polaTablicyRaportu();
 // any other code, the empty one included, gives the empty text.
 QString slowoCenyReferencyjnej(const QString& kod);
 
-// Fills the side table's row being inserted from the purchase line the cursor stands on.
-void przepiszTowar(const tz::db::Table& towary, tz::db::Table& raport);
+// The purchase line's fields that the side table takes ("A;B"): those of the same names, in the side
+// table's order.
+QString polaTowaruTablicyRaportu();
+
+// Adds purchase lines, each given as the values of polaTowaruTablicyRaportu(), to the open side
+// table: a row inserted at its current position, filled and posted.
+class SideTableRows {
+public:
+    explicit SideTableRows(tz::db::Table& raport);
+    void add(const std::vector<tz::db::Value>& towar);
+
+private:
+    tz::db::Table& m_raport;
+    std::vector<tz::db::Field*> m_fields; // in the order of polaTablicyRaportu()
+};
 
 // Records in the parameters row whether the side table exists; the parameters table is opened for it
 // and closed again.

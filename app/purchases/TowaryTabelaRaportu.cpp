@@ -71,15 +71,15 @@ void TTowary::KopiujClick(QObject*) {
         raport.emptyTable();
 
         tz::db::ControlsSuspended towaryWstrzymane(towary);
-        towary.first();
         pokazBaner(QStringLiteral("Czekaj  kopiuję"));
-        while (!towary.eof()) {
-            raport.insert();
+        SideTableRows wiersze(raport);
+        // the lines in view in its order, read in the file's order: not row by row in the grid's order
+        towary.forEachRow(polaTowaruTablicyRaportu(), [&](const std::vector<tz::db::Value>& towar) {
             ++skopiowane;
-            przepiszTowar(towary, raport);
-            raport.post();
-            towary.next();
-        }
+            wiersze.add(towar);
+        });
+        // where a walk over the lines would have left the cursor
+        towary.last();
     } catch (...) {
         // A copy cut short is no copy: the banner does not stay up as if it were still running.
         KopiowanieRekordow->setVisible(false);

@@ -2,6 +2,7 @@
 // the least raw SQLite giving the same stored result or rows, on copies of the same files.
 //
 //   bench_app [lines] [--whole]      (BENCH_DIR: where the data folders go, default the temp folder)
+//   bench_app [lines] --copy         only the side-table copy of a year, first and repeat
 #include "BenchFolder.h"
 #include "RawStatements.h"
 #include "WindowSteps.h"
@@ -57,6 +58,8 @@ void pickKind(int kind) {
     drain();
 }
 
+void copySteps(const RawStatements& raw, const QString& rawFolder, const QString& dataFolder);
+
 void reviewSteps(const RawStatements& raw, const QString& rawFolder, const QString& dataFolder) {
     TTowary& w = *Towary;
     pickKind(ThisMonth);
@@ -89,7 +92,12 @@ void reviewSteps(const RawStatements& raw, const QString& rawFolder, const QStri
     press(w.ComboBoxWybierzOkres, Qt::Key_Up);
     drain();
     std::printf("  (lines in view: %d)\n", ModulDanych1->TableTowary->recordCount());
+    copySteps(raw, rawFolder, dataFolder);
+}
 
+// The review shows all suppliers' lines of the year.
+void copySteps(const RawStatements& raw, const QString& rawFolder, const QString& dataFolder) {
+    TTowary& w = *Towary;
     if (w.TworzTablice->isEnabled())
         note("\"Utwórz tablicę kopii\"", timed([&] { click(w.TworzTablice); }));
     QFile::remove(rawFolder + QStringLiteral("/TowaryRaport.db"));
@@ -205,6 +213,18 @@ int main(int argc, char** argv) {
     }
     std::printf("start-up: %.3f s\n\n| step | program | raw SQLite | ratio |\n|---|---|---|---|\n",
                 clock.elapsed() / 1000.0);
+    if (args.contains(QStringLiteral("--copy"))) {
+        whileShown([] { Meni->SpeedButtonTowaryDostawcyClick(Meni); },
+                   [&] {
+                       clickItem(Towary->RadioGroupDlaDostawcow, 1);
+                       pickKind(ThisYear);
+                       std::printf("  (lines in view: %d)\n", ModulDanych1->TableTowary->recordCount());
+                       copySteps(raw, rawFolder, dataFolder);
+                   });
+        std::printf("\npeak memory of the copy steps: %.0f MB\n", peakMegabytes());
+        shutDownProgram();
+        return 0;
+    }
     whileShown([] { Meni->SpeedButtonTowaryDostawcyClick(Meni); },
                [&] { reviewSteps(raw, rawFolder, dataFolder); });
     whileShown([] { Meni->SpeedButtonPowiazaniaClick(nullptr); }, [&] { entrySteps(raw); });

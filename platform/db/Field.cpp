@@ -12,9 +12,24 @@ void Field::setValue(const Value& v) {
     m_table.storeFieldValue(m_index, v);
 }
 
-double Field::asFloat() const {
-    const Value v = value();
+double floatOf(const Value& v) {
     return v.isNull() ? 0.0 : v.toDouble();
+}
+
+bool booleanOf(const Value& v) {
+    return !v.isNull() && v.toBool();
+}
+
+QString stringOf(const Value& v) {
+    if (v.isNull())
+        return QString();
+    if (v.type() == ValueType::Logical)
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return v.toString();
+}
+
+double Field::asFloat() const {
+    return floatOf(value());
 }
 
 int Field::asInteger() const {
@@ -23,17 +38,11 @@ int Field::asInteger() const {
 }
 
 bool Field::asBoolean() const {
-    const Value v = value();
-    return !v.isNull() && v.toBool();
+    return booleanOf(value());
 }
 
 QString Field::asString() const {
-    const Value v = value();
-    if (v.isNull())
-        return QString();
-    if (v.type() == ValueType::Logical)
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    return v.toString();
+    return stringOf(value());
 }
 
 QDateTime Field::asDateTime() const {

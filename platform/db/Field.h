@@ -7,6 +7,12 @@ namespace tz::db {
 
 class Table;
 
+// A value read as the field accessors read it: an empty value as 0, false or "", a logical one as
+// the text "True" or "False".
+double floatOf(const Value& v);
+bool booleanOf(const Value& v);
+QString stringOf(const Value& v);
+
 // A field of the table's current row. value() keeps null as null; the as...() readers follow the
 // field accessors: an empty field reads as 0, "" or false.
 class Field {

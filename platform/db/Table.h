@@ -139,7 +139,7 @@ public:
     }
 
     // The named fields ("A;B") of every row of the view, in its order, without moving the cursor. The
-    // rows are read in the file's order in one pass instead of one by one.
+    // rows are read by id in the file's order, a long view slice by slice, instead of in view order.
     void forEachRow(const QString& fields, const std::function<void(const std::vector<Value>&)>& row);
 
     int recordCount() const;

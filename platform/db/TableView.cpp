@@ -11,6 +11,7 @@ namespace {
 constexpr int cacheLimit = 512;
 constexpr int readerSkipLimit = 64;     // rows the record filter left out that a reader may step over
 constexpr int firstRowWalkLimit = 2048; // rows of an index walked for the first row before sorting
+constexpr size_t forEachSlice = 65536;  // rows of a view whose fields forEachRow holds at once
 } // namespace
 
 namespace {
@@ -214,44 +215,45 @@ bool TableView::read(TableStore& store, qint64 rowId, std::vector<Value>& out) c
 
 void TableView::forEachRow(TableStore& store, const std::vector<int>& fields,
                            const std::function<void(const std::vector<Value>&)>& row) const {
-    const int size = rows.size();
-    const size_t width = fields.size();
-    std::vector<std::pair<qint64, int>> byId(static_cast<size_t>(size));
-    for (int i = 0; i < size; ++i)
-        byId[static_cast<size_t>(i)] = {rows[i], i};
-    std::sort(byId.begin(), byId.end());
-    std::vector<Value> values(static_cast<size_t>(size) * width);
-    std::vector<bool> found(static_cast<size_t>(size), false);
     QStringList columns;
     for (int f : fields)
         columns << TableStore::quote(store.fields()[f].name);
-    const QString sql = QStringLiteral("SELECT rowid,") + columns.join(QLatin1Char(',')) +
-                        rowsOf(store, m_query) + QStringLiteral(" ORDER BY rowid");
-    size_t next = 0;
-    step(store, m_query, sql, [&](sqlite3_stmt* st) {
-        const qint64 id = sqlite3_column_int64(st, 0);
-        while (next < byId.size() && byId[next].first < id)
-            ++next;
-        if (next < byId.size() && byId[next].first == id) {
-            const size_t at = static_cast<size_t>(byId[next].second);
-            for (size_t k = 0; k < width; ++k)
-                values[at * width + k] =
-                    TableStore::column(st, static_cast<int>(k) + 1, store.fields()[fields[k]].type);
-            found[at] = true;
+    const QString sql = QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) +
+                        QStringLiteral(" FROM ") + store.quotedTable() + QStringLiteral(" WHERE rowid=?1");
+    const size_t width = fields.size();
+    // the handler may move rows of the view; the walk hands out the view as it stood
+    std::vector<qint64> ids(static_cast<size_t>(rows.size()));
+    for (size_t i = 0; i < ids.size(); ++i)
+        ids[i] = rows[static_cast<int>(i)];
+    std::vector<std::pair<qint64, size_t>> byId;
+    std::vector<Value> values, current(width);
+    // A slice of the view at a time, its rows read by id in ascending order: the reads go through the
+    // file front to back, a row posted outside the view's link or range is read like any other, and
+    // the memory held stays that of one slice however long the view is.
+    for (size_t start = 0; start < ids.size(); start += forEachSlice) {
+        const size_t count = std::min(forEachSlice, ids.size() - start);
+        byId.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            byId[i] = {ids[start + i], i};
+        std::sort(byId.begin(), byId.end());
+        values.assign(count * width, Value());
+        sqlite3_stmt* st = store.query(sql);
+        for (const auto& [id, at] : byId) {
+            sqlite3_bind_int64(st, 1, id);
+            const int rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW)
+                for (size_t k = 0; k < width; ++k)
+                    values[at * width + k] =
+                        TableStore::column(st, static_cast<int>(k), store.fields()[fields[k]].type);
+            sqlite3_reset(st);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                throw sqliteFailure(ErrIo, EngineText::ReadTable, store.db(), rc, store.path());
         }
-        return next < byId.size();
-    });
-    std::vector<Value> current(width), whole;
-    for (size_t at = 0; at < found.size(); ++at) {
-        if (found[at]) {
-            std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(at * width), width, current.begin());
-        } else {
-            // a row posted into the view lies outside the link or range it was built from
-            read(store, rows[static_cast<int>(at)], whole);
-            for (size_t k = 0; k < width; ++k)
-                current[k] = whole[static_cast<size_t>(fields[k])];
+        for (size_t at = 0; at < count; ++at) {
+            std::move(values.begin() + static_cast<std::ptrdiff_t>(at * width),
+                      values.begin() + static_cast<std::ptrdiff_t>((at + 1) * width), current.begin());
+            row(current);
         }
-        row(current);
     }
 }
 

@@ -34,7 +34,7 @@ public:
     // the id of the first row the query shows in its order, 0 when it shows none
     qint64 firstRow(TableStore& store, const ViewQuery& query, const Judge& judge) const;
     bool read(TableStore& store, qint64 rowId, std::vector<Value>& out) const;
-    // the fields of every row in the view's order, read in one pass in file order
+    // the fields of every row in the view's order, each slice of the view read in file order
     void forEachRow(TableStore& store, const std::vector<int>& fields,
                     const std::function<void(const std::vector<Value>&)>& row) const;
     // the row at a view position; a walk from the first row reads on in order instead of by id

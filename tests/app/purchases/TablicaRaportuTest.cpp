@@ -217,10 +217,18 @@ TEST_F(TablicaRaportuTest, EachCopyReplacesTheLastAndAnEmptyViewEmptiesTheTable)
     addPurchase(a, {2025, 1, 15}, 1, 0, 0, QStringLiteral("ZIEMNIAKI"));
     addPurchase(a, {2025, 1, 10}, 1, 0, 0, QStringLiteral("CEBULA"));
     addPurchase(b, {2025, 1, 15}, 1, 0, 0, QStringLiteral("MARCHEW"));
+    // the symbols in file order; the rows are numbered from 1 again at each copy
     const auto symbols = [&] {
         QStringList s;
         for (const auto& row : sideRows())
             s << row["Symbol"].toString();
+        QStringList numbers;
+        for (int i = 1; i <= s.size(); ++i)
+            numbers << QString::number(i);
+        const auto ids =
+            queryStored(dataPath("TowaryRaport.db"), "SELECT group_concat(rowid, ',') AS ids FROM "
+                                                     "(SELECT rowid FROM TowaryRaport ORDER BY rowid)");
+        EXPECT_EQ(ids.value(0).value("ids").toString(), numbers.join(','));
         return s;
     };
     inReview([&] {
@@ -229,6 +237,8 @@ TEST_F(TablicaRaportuTest, EachCopyReplacesTheLastAndAnEmptyViewEmptiesTheTable)
         pickKind(Caly);
         Towary->Kopiuj->click();
         EXPECT_EQ(symbols(), (QStringList{"CEBULA", "ZIEMNIAKI"}));
+        EXPECT_TRUE(ModulDanych1->TableTowary->eof());
+        EXPECT_EQ(ModulDanych1->TableTowary->fieldValue("Symbol"), "ZIEMNIAKI") << "on the last line in view";
 
         Towary->RadioGroupDlaDostawcow->setItemIndex(1);
         EXPECT_EQ(banner(), "<hidden>");

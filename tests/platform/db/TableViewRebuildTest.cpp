@@ -3,6 +3,8 @@
 #include "platform/db/DataSource.h"
 #include "tests/support/DataFileReader.h"
 
+#include <sqlite3.h>
+
 using namespace tz::db;
 
 namespace {
@@ -169,6 +171,32 @@ TEST_F(StaleFixture, ForEachRowGivesTheFieldsAWalkReads) {
     EXPECT_EQ(t->recNo(), 2);
     EXPECT_EQ(handed, walked());
     EXPECT_EQ(handed.size(), 7) << "a2 b1 b2 b9 c1 c2 d1";
+}
+
+// A view longer than the rows read at once, its order far from the file's, comes whole and in order.
+TEST_F(TableFixture, ForEachRowHandsOutALongViewInItsOrder) {
+    createGoods();
+    constexpr int rows = 70001;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(filePath().toUtf8().constData(), &db), SQLITE_OK);
+    const std::string fill = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<" +
+                             std::to_string(rows - 1) +
+                             ") INSERT INTO Towary(Symbol, Cena) SELECT printf('%05d', (i*7919)%" +
+                             std::to_string(rows) + "), i FROM n";
+    EXPECT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    auto t = openTable();
+    t->setIndexName("SymbolInd");
+    int n = 0, outOfPlace = 0;
+    t->forEachRow("Symbol;Cena", [&](const std::vector<Value>& row) {
+        // row i of the file holds the symbol (i * 7919) mod rows
+        const int i = static_cast<int>(row[1].toDouble());
+        if (row[0].toString().toInt() != n || (static_cast<qint64>(i) * 7919) % rows != n)
+            ++outOfPlace;
+        ++n;
+    });
+    EXPECT_EQ(n, rows);
+    EXPECT_EQ(outOfPlace, 0);
 }
 
 // A change of index after another pending change keeps the row that change would have made current:
