@@ -1,6 +1,7 @@
 // The review window's choice of period: the period list, the month list, the range pickers and the
 // calendar with its month buttons.
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryCalendar.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/db/ControlsSuspended.h"
@@ -12,21 +13,6 @@
 #include "platform/os/Errors.h"
 
 namespace {
-
-enum Kind {
-    CalendarDay,
-    Today,
-    Yesterday,
-    ThisMonth,
-    LastMonth,
-    ThisQuarter,
-    LastQuarter,
-    ThisYear,
-    LastYear,
-    ChosenMonth,
-    ChosenRange,
-    WholePeriod
-};
 
 double day(const QDate& date) {
     return tz::os::toDayNumber(date);

@@ -5,7 +5,7 @@
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
-#include "app/purchases/TablicaRaportu.h"
+#include "app/purchases/SideTable.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
 #include "app/registers/DostawcyTalz.h"
@@ -294,7 +294,7 @@ void SprawdzTabeleRaportu() {
             .has_value();
     if (found)
         Towary->TworzTablice->setEnabled(false);
-    zapiszCzyJestTablicaRaportu(found);
+    recordSideTableExists(found);
     if (found) {
         Towary->TableTowaryRaport->close();
         Towary->TableTowaryRaport->setDatabaseName(SciezkaDysku + kStartupDataFolder);

@@ -3,7 +3,6 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/shell/ProgramStart.h"
-#include "platform/os/Clock.h"
 #include "platform/os/Drives.h"
 #include "tests/support/DataFileReader.h"
 
@@ -11,7 +10,6 @@
 
 void ArchiveFixture::SetUp() {
     DataFolderFixture::SetUp();
-    tz::os::setToday(QDate(2004, 3, 1));
     tz::os::DriveMap map;
     for (const char* letter : {"c", "d", "a"}) {
         QDir().mkpath(host(letter));
@@ -28,7 +26,6 @@ void ArchiveFixture::SetUp() {
 void ArchiveFixture::TearDown() {
     if (ModulDanych1)
         shutDownProgram();
-    tz::os::setToday(QDate());
     DataFolderFixture::TearDown();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/archive/ArchiveWindow.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/FixedToday.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@
 // tree (b left unmapped: no diskette in it), today fixed to 1 March 2004.
 class ArchiveFixture : public DataFolderFixture {
 protected:
+    const FixedToday m_today{QDate(2004, 3, 1)};
+
     void SetUp() override;
     void TearDown() override;
     // Runs after the drives are mapped and before the program starts.

@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/reports/WartoscKupionychTowarow_Druk.h"
 #include "app/reports/ZakupioneTowaryDruk1Talz.h"
@@ -17,8 +18,6 @@
 namespace {
 
 using tz::report::ReportFont;
-
-enum { Today = 1, ThisYear = 7, WholePeriod = 11 };
 
 // What a preview showed: every text drawn, with its font.
 struct Printed {

@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/forms/Colors.h"
 #include "platform/os/Clock.h"
@@ -13,21 +14,6 @@
 namespace {
 
 using TowaryPeriodTest = TowaryFixture;
-
-enum Kind {
-    CalendarDay,
-    Today,
-    Yesterday,
-    ThisMonth,
-    LastMonth,
-    ThisQuarter,
-    LastQuarter,
-    ThisYear,
-    LastYear,
-    ChosenMonth,
-    ChosenRange,
-    WholePeriod
-};
 
 QDate bound(double dayNumber) {
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(dayNumber));

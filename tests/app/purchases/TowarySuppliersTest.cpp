@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/registers/TowaryPodstawoweTalz.h"
 #include "platform/forms/Colors.h"
@@ -9,8 +10,6 @@
 #include <QTest>
 
 namespace {
-
-enum { Today = 1, WholePeriod = 11 };
 
 class TowarySuppliersTest : public TowaryFixture {
 protected:
