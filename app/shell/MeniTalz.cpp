@@ -62,8 +62,7 @@ TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
     setFont(windowFont());
     setCentred(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = stacked(this);
     MainMenu1 = new QMenuBar(this);
     layout->setMenuBar(MainMenu1);
 
