@@ -1,5 +1,7 @@
 #include "app/data/RecordFilters.h"
 
+#include "app/purchases/PeriodKind.h"
+
 namespace {
 
 bool equalDay(std::optional<double> day, double bound) {
@@ -8,7 +10,7 @@ bool equalDay(std::optional<double> day, double bound) {
 
 // The review's period overrides the entry window's day for these kinds only.
 bool reviewPeriodDecides(const PurchaseFilterInputs& in) {
-    return in.reviewWindowVisible && in.periodKind >= 0 && in.periodKind <= 10;
+    return in.reviewWindowVisible && in.periodKind >= CalendarDay && in.periodKind <= ChosenRange;
 }
 
 } // namespace
@@ -19,9 +21,9 @@ bool purchaseLineAccepted(const PurchaseFilterInputs& in, std::optional<double> 
         accept = equalDay(purchaseDay, in.entryDay);
     if (in.reviewWindowVisible) {
         const int k = in.periodKind;
-        if (k >= 0 && k <= 2)
+        if (k >= CalendarDay && k <= Yesterday)
             accept = equalDay(purchaseDay, in.periodFrom) && equalDay(purchaseDay, in.periodTo);
-        else if (k >= 3 && k <= 10)
+        else if (k >= ThisMonth && k <= ChosenRange)
             accept = purchaseDay && in.periodFrom <= *purchaseDay && *purchaseDay <= in.periodTo;
     }
     return accept;

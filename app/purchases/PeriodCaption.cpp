@@ -1,5 +1,6 @@
 #include "app/purchases/PeriodCaption.h"
 
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryCalendar.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DateFormat.h"
@@ -38,20 +39,20 @@ std::optional<QString> periodCaption(const PeriodChoice& choice) {
     const QDate today = tz::os::today();
     quint16 year, first, last, lastDay;
     switch (choice.kind) {
-    case 0:
+    case CalendarDay:
         return tz::os::formatShortDate(choice.calendarDay);
-    case 1:
+    case Today:
         return tz::os::formatShortDate(today);
-    case 2:
+    case Yesterday:
         return tz::os::formatShortDate(today.addDays(-1));
-    case 3:
+    case ThisMonth:
         return monthName(today.month());
-    case 4:
+    case LastMonth:
         return monthName(today.month() == 1 ? 12 : today.month() - 1);
-    case 5:
+    case ThisQuarter:
         BiezacyKwartal(year, first, last, lastDay);
         return quarter(year, first, last, lastDay);
-    case 6:
+    case LastQuarter:
         BiezacyKwartal(year, first, last, lastDay);
         switch (last) {
         case 3:
@@ -63,15 +64,15 @@ std::optional<QString> periodCaption(const PeriodChoice& choice) {
         default:
             return quarter(year, 7, 9, 30);
         }
-    case 7:
+    case ThisYear:
         return QString::number(today.year());
-    case 8:
+    case LastYear:
         return QString::number(today.year() - 1);
-    case 9:
+    case ChosenMonth:
         return choice.monthText + QLatin1Char(' ') + QString::number(today.year());
-    case 10:
+    case ChosenRange:
         return QStringLiteral("Od ") + dayText(choice.from) + QStringLiteral(" do ") + dayText(choice.to);
-    case 11:
+    case WholePeriod:
         return QStringLiteral(" za cały okres");
     default:
         return std::nullopt;

@@ -54,24 +54,6 @@ tz::forms::DataGrid* readOnlyGrid(tz::db::DataSource* source, const QList<tz::fo
     return grid;
 }
 
-// A search button with its edit on one line.
-QHBoxLayout* searchRow(tz::forms::Button*& button, tz::forms::Edit*& edit, const QString& caption,
-                       const QString& hint, QWidget* parent) {
-    auto* row = new QHBoxLayout;
-    button = hintedButton(caption, hint, parent);
-    edit = new tz::forms::Edit(parent);
-    row->addWidget(button);
-    row->addWidget(edit, 1);
-    return row;
-}
-
-// The layout of one of the window's three columns: controls one under another, no margin.
-QVBoxLayout* stacked(QWidget* panel) {
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    return column;
-}
-
 tz::forms::Edit* readOnlyEdit(QWidget* parent) {
     auto* edit = new tz::forms::Edit(parent);
     edit->setReadOnly(true);

@@ -112,8 +112,7 @@ TTowary::TTowary(QWidget* owner) : tz::forms::Form(owner) {
 
 QWidget* TTowary::buildSuppliers() {
     auto* box = new QWidget(this);
-    auto* stack = new QVBoxLayout(box);
-    stack->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* stack = stacked(box);
 
     auto* search = new QHBoxLayout;
     EditSzukajDostawcyTowarow = new tz::forms::Edit(box);

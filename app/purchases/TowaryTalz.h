@@ -201,7 +201,7 @@ private:
 
     // side table and printing
     void bindSideTableAndPrint();
-    void pokazBaner(const QString& tekst);
+    void showBanner(const QString& text);
 };
 
 extern TTowary* Towary;

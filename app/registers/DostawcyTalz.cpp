@@ -36,11 +36,8 @@ TDostawcy::TDostawcy(QWidget* owner) : tz::forms::Form(owner) {
     setWindowTitle(QStringLiteral("DOSTAWCY FIRMY"));
     setFont(windowFont());
 
-    Szukaj = hintedButton(QStringLiteral("&Szukaj"), QStringLiteral("Szukanie po nazwie dostawcy"), this);
-    EditSzukaj = new tz::forms::Edit(this);
-    auto* search = new QHBoxLayout;
-    search->addWidget(Szukaj);
-    search->addWidget(EditSzukaj, 1);
+    QHBoxLayout* search = searchRow(Szukaj, EditSzukaj, QStringLiteral("&Szukaj"),
+                                    QStringLiteral("Szukanie po nazwie dostawcy"), this);
 
     DBGrid1 = new tz::forms::DataGrid(this);
     DBGrid1->setDataSource(ModulDanych1->DataSourceDostawcy);

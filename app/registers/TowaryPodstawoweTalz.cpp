@@ -82,16 +82,11 @@ TTowaryPodstawowe::TTowaryPodstawowe(QWidget* owner) : tz::forms::Form(owner) {
 
 QWidget* TTowaryPodstawowe::buildGoods() {
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* search = new QHBoxLayout;
-    BitBtnSzukajTowaruPodstawowego = hintedButton(
-        QStringLiteral("Szukaj"), QStringLiteral("Szukanie towaru podstawowego w tabeli poniżej"), panel);
-    EditSzukajTowarPodstawowy = new tz::forms::Edit(panel);
+    QVBoxLayout* column = stacked(panel);
+    column->addLayout(searchRow(BitBtnSzukajTowaruPodstawowego, EditSzukajTowarPodstawowy,
+                                QStringLiteral("Szukaj"),
+                                QStringLiteral("Szukanie towaru podstawowego w tabeli poniżej"), panel));
     EditSzukajTowarPodstawowy->setToolTip(QStringLiteral("Szukanie towaru po nazwie"));
-    search->addWidget(BitBtnSzukajTowaruPodstawowego);
-    search->addWidget(EditSzukajTowarPodstawowy, 1);
-    column->addLayout(search);
 
     DBGrid1 = new tz::forms::DataGrid(panel);
     DBGrid1->setDataSource(ModulDanych1->DataSourceTowaryPodstawowe);
@@ -120,15 +115,9 @@ QWidget* TTowaryPodstawowe::buildGoods() {
 
 QWidget* TTowaryPodstawowe::buildGroups() {
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* search = new QHBoxLayout;
-    BitBtnSzukajGrupy = hintedButton(QStringLiteral("Szukaj"),
-                                     QStringLiteral("Szukanie grupy towaru w poniższej tabeli"), panel);
-    EditSzukajGrupy = new tz::forms::Edit(panel);
-    search->addWidget(BitBtnSzukajGrupy);
-    search->addWidget(EditSzukajGrupy, 1);
-    column->addLayout(search);
+    QVBoxLayout* column = stacked(panel);
+    column->addLayout(searchRow(BitBtnSzukajGrupy, EditSzukajGrupy, QStringLiteral("Szukaj"),
+                                QStringLiteral("Szukanie grupy towaru w poniższej tabeli"), panel));
 
     DBGrid2 = new tz::forms::DataGrid(panel);
     DBGrid2->setDataSource(ModulDanych1->DataSourceGrupyTowarow);

@@ -5,7 +5,7 @@
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/purchases/PrzypisywanieTowarowTalz.h"
-#include "app/purchases/TablicaRaportu.h"
+#include "app/purchases/SideTable.h"
 #include "app/purchases/TowaryTalz.h"
 #include "app/purchases/UsuwaniePrzypisanych_Towarow.h"
 #include "app/registers/DostawcyTalz.h"
@@ -62,8 +62,7 @@ TMeni::TMeni(QWidget* owner) : tz::forms::Form(owner) {
     setFont(windowFont());
     setCentred(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = stacked(this);
     MainMenu1 = new QMenuBar(this);
     layout->setMenuBar(MainMenu1);
 
@@ -294,7 +293,7 @@ void SprawdzTabeleRaportu() {
             .has_value();
     if (found)
         Towary->TworzTablice->setEnabled(false);
-    zapiszCzyJestTablicaRaportu(found);
+    recordSideTableExists(found);
     if (found) {
         Towary->TableTowaryRaport->close();
         Towary->TableTowaryRaport->setDatabaseName(SciezkaDysku + kStartupDataFolder);

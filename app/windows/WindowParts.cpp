@@ -73,3 +73,19 @@ void fitColumns(tz::forms::DataGrid* grid) {
         width += column.width > 0 ? column.width : grid->horizontalHeader()->defaultSectionSize();
     grid->setMinimumWidth(width);
 }
+
+QHBoxLayout* searchRow(tz::forms::Button*& button, tz::forms::Edit*& edit, const QString& caption,
+                       const QString& hint, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    button = hintedButton(caption, hint, parent);
+    edit = new tz::forms::Edit(parent);
+    row->addWidget(button);
+    row->addWidget(edit, 1);
+    return row;
+}
+
+QVBoxLayout* stacked(QWidget* panel) {
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
+}

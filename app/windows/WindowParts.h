@@ -4,10 +4,13 @@
 #include "platform/forms/Button.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/Edit.h"
 #include "platform/forms/GridColumn.h"
 
 #include <QColor>
 #include <QFont>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 // The pieces the program's windows are built from.
 
@@ -29,6 +32,13 @@ void setEditBackground(QWidget* edit, tz::forms::NamedColor colour);
 
 // A column whose title is maroon and bold.
 tz::forms::GridColumn maroonTitledColumn(const QString& field, const QString& title, int width);
+
+// A search button with its edit on one line, the edit taking the width left.
+QHBoxLayout* searchRow(tz::forms::Button*& button, tz::forms::Edit*& edit, const QString& caption,
+                       const QString& hint, QWidget* parent);
+
+// The layout of a panel whose controls stand one under another, without a margin.
+QVBoxLayout* stacked(QWidget* panel);
 
 // Makes the grid at least as wide as its columns and a vertical scroll bar, so no column is cut.
 void fitColumns(tz::forms::DataGrid* grid);

@@ -11,7 +11,9 @@ namespace {
 constexpr int cacheLimit = 512;
 constexpr int readerSkipLimit = 64;     // rows the record filter left out that a reader may step over
 constexpr int firstRowWalkLimit = 2048; // rows of an index walked for the first row before sorting
-constexpr size_t forEachSlice = 65536;  // rows of a view whose fields forEachRow holds at once
+// values forEachRow holds at once: small enough to stay in the processor's cache while they are
+// filled in id order and handed out in view order
+constexpr size_t forEachSliceValues = 65536;
 } // namespace
 
 namespace {
@@ -230,8 +232,9 @@ void TableView::forEachRow(TableStore& store, const std::vector<int>& fields,
     // A slice of the view at a time, its rows read by id in ascending order: the reads go through the
     // file front to back, a row posted outside the view's link or range is read like any other, and
     // the memory held stays that of one slice however long the view is.
-    for (size_t start = 0; start < ids.size(); start += forEachSlice) {
-        const size_t count = std::min(forEachSlice, ids.size() - start);
+    const size_t slice = std::max<size_t>(1, forEachSliceValues / std::max<size_t>(1, width));
+    for (size_t start = 0; start < ids.size(); start += slice) {
+        const size_t count = std::min(slice, ids.size() - start);
         byId.resize(count);
         for (size_t i = 0; i < count; ++i)
             byId[i] = {ids[start + i], i};

@@ -33,7 +33,7 @@ protected:
         return groups.fieldValue("Numer").toInt();
     }
 
-    void showGroup(int numer) { ASSERT_TRUE(ModulDanych1->TableGrupyTowarow->locate("Numer", numer)); }
+    void showGroup(int number) { ASSERT_TRUE(ModulDanych1->TableGrupyTowarow->locate("Numer", number)); }
 
     void addGood(int group, const QString& groupName, const QString& symbol, const tz::db::Value& nrKol) {
         tz::db::Table& goods = *ModulDanych1->TableTowaryPodstawowe;
@@ -101,17 +101,17 @@ TEST_F(TowaryPodstawoweWgGrupDrukTest, TheGroupNumberTitleEndsBeforeItsColumnLin
     const PdfDocument pdf = render();
     const auto title = pdf.find("GRUPY");
     ASSERT_FALSE(title.empty());
-    const PdfWord& grupy = title.front(); // "NR GRUPY" comes before "NAZWA GRUPY"
+    const PdfWord& groupTitle = title.front(); // "NR GRUPY" comes before "NAZWA GRUPY"
     std::vector<double> lines; // vertical lines beside the title, between its left and the next title
     const tz::report::PreparedPage page = prepared.pages.at(0);
     for (const tz::report::PageOp& op : page.ops)
         if (op.kind == tz::report::PageOp::Kind::Line && op.line.x1() == op.line.x2() &&
             op.line.x1() > kMargin + 111.1 && op.line.x1() < kMargin + 129.1 &&
-            std::min(op.line.y1(), op.line.y2()) < grupy.bottom &&
-            std::max(op.line.y1(), op.line.y2()) > grupy.top)
+            std::min(op.line.y1(), op.line.y2()) < groupTitle.bottom &&
+            std::max(op.line.y1(), op.line.y2()) > groupTitle.top)
             lines.push_back(op.line.x1());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_GE(lines[0] - grupy.right, 0.5) << "the title keeps clear of its right line";
+    EXPECT_GE(lines[0] - groupTitle.right, 0.5) << "the title keeps clear of its right line";
 }
 
 TEST_F(TowaryPodstawoweWgGrupDrukTest, ListsTheGoodsOfTheCurrentGroupInSymbolOrder) {

@@ -9,28 +9,28 @@
 // report, for use outside the program.
 
 // Its fields in order; no key, no index, none required.
-const tz::db::FieldDefs& polaTablicyRaportu();
+const tz::db::FieldDefs& sideTableFields();
 
 // The word the side table holds for a price comparison code: "+" "Wyższa", "-" "Niższa", "0" "Równa";
 // any other code, the empty one included, gives the empty text.
-QString slowoCenyReferencyjnej(const QString& kod);
+QString referencePriceWord(const QString& code);
 
 // The purchase line's fields that the side table takes ("A;B"): those of the same names, in the side
 // table's order.
-QString polaTowaruTablicyRaportu();
+QString purchaseFieldsOfSideTable();
 
-// Adds purchase lines, each given as the values of polaTowaruTablicyRaportu(), to the open side
+// Adds purchase lines, each given as the values of purchaseFieldsOfSideTable(), to the open side
 // table: a row inserted at its current position, filled and posted.
 class SideTableRows {
 public:
-    explicit SideTableRows(tz::db::Table& raport);
-    void add(const std::vector<tz::db::Value>& towar);
+    explicit SideTableRows(tz::db::Table& sideTable);
+    void add(const std::vector<tz::db::Value>& line);
 
 private:
-    tz::db::Table& m_raport;
-    std::vector<tz::db::Field*> m_fields; // in the order of polaTablicyRaportu()
+    tz::db::Table& m_sideTable;
+    std::vector<tz::db::Field*> m_fields; // in the order of sideTableFields()
 };
 
 // Records in the parameters row whether the side table exists; the parameters table is opened for it
 // and closed again.
-void zapiszCzyJestTablicaRaportu(bool jest);
+void recordSideTableExists(bool exists);

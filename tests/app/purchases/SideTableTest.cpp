@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/os/Drives.h"
 #include "tests/app/purchases/TowaryFixture.h"
@@ -12,9 +13,8 @@ namespace {
 
 using tz::db::FieldType;
 using tz::db::Value;
-enum { Dzis = 1, Wczoraj = 2, Caly = 11 };
 
-class TablicaRaportuTest : public TowaryFixture {
+class SideTableTest : public TowaryFixture {
 protected:
     // The side table's rows in its file order, each field by name.
     QList<QMap<QString, Value>> sideRows() const {
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(TablicaRaportuTest, CreateMakesTheFourteenFieldTableInTheDataFolderAndRecordsIt) {
+TEST_F(SideTableTest, CreateMakesTheFourteenFieldTableInTheDataFolderAndRecordsIt) {
     ASSERT_FALSE(par1());
     inReview([&] {
         ASSERT_TRUE(Towary->TworzTablice->isEnabled());
@@ -95,7 +95,7 @@ TEST_F(TablicaRaportuTest, CreateMakesTheFourteenFieldTableInTheDataFolderAndRec
     EXPECT_EQ(indexes[0].value("n").toInt(), 0) << "the side table has no index";
 }
 
-TEST_F(TablicaRaportuTest, AFailedCreateSaysSoKeepsTheButtonAndLeavesNoFileBehind) {
+TEST_F(SideTableTest, AFailedCreateSaysSoKeepsTheButtonAndLeavesNoFileBehind) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -132,7 +132,7 @@ TEST_F(TablicaRaportuTest, AFailedCreateSaysSoKeepsTheButtonAndLeavesNoFileBehin
     EXPECT_TRUE(QFileInfo(dataPath("TowaryRaport.db")).isDir());
 }
 
-TEST_F(TablicaRaportuTest, CopyWritesTheViewInItsOrderWithTheReportsConversions) {
+TEST_F(SideTableTest, CopyWritesTheViewInItsOrderWithTheReportsConversions) {
     const int a = addSupplier(QStringLiteral("ALFA"));
     const int b = addSupplier(QStringLiteral("BETA"));
     const QString symbol45 = QString(45, u'S');
@@ -160,7 +160,7 @@ TEST_F(TablicaRaportuTest, CopyWritesTheViewInItsOrderWithTheReportsConversions)
     inReview([&] {
         Towary->TworzTablice->click();
         ModulDanych1->TableDostawcy->first();
-        pickKind(Caly);
+        pickKind(WholePeriod);
         QStringList bannerAtFirstRow;
         Towary->TableTowaryRaport->events().beforeInsert = [&](tz::db::Table&) {
             if (bannerAtFirstRow.isEmpty())
@@ -211,7 +211,7 @@ TEST_F(TablicaRaportuTest, CopyWritesTheViewInItsOrderWithTheReportsConversions)
         << messages.texts().join("\n").toStdString();
 }
 
-TEST_F(TablicaRaportuTest, EachCopyReplacesTheLastAndAnEmptyViewEmptiesTheTable) {
+TEST_F(SideTableTest, EachCopyReplacesTheLastAndAnEmptyViewEmptiesTheTable) {
     const int a = addSupplier(QStringLiteral("ALFA"));
     const int b = addSupplier(QStringLiteral("BETA"));
     addPurchase(a, {2025, 1, 15}, 1, 0, 0, QStringLiteral("ZIEMNIAKI"));
@@ -234,7 +234,7 @@ TEST_F(TablicaRaportuTest, EachCopyReplacesTheLastAndAnEmptyViewEmptiesTheTable)
     inReview([&] {
         Towary->TworzTablice->click();
         ModulDanych1->TableDostawcy->first();
-        pickKind(Caly);
+        pickKind(WholePeriod);
         Towary->Kopiuj->click();
         EXPECT_EQ(symbols(), (QStringList{"CEBULA", "ZIEMNIAKI"}));
         EXPECT_TRUE(ModulDanych1->TableTowary->eof());
@@ -242,20 +242,20 @@ TEST_F(TablicaRaportuTest, EachCopyReplacesTheLastAndAnEmptyViewEmptiesTheTable)
 
         Towary->RadioGroupDlaDostawcow->setItemIndex(1);
         EXPECT_EQ(banner(), "<hidden>");
-        pickKind(Dzis);
+        pickKind(Today);
         Towary->Kopiuj->click();
         EXPECT_EQ(symbols(), (QStringList{"MARCHEW", "ZIEMNIAKI"})) << "all suppliers of the day, by symbol";
         EXPECT_EQ(banner(), "Skopiowałem 2 rekordów");
 
         Towary->RadioGroupDlaDostawcow->setItemIndex(0);
-        pickKind(Wczoraj);
+        pickKind(Yesterday);
         Towary->Kopiuj->click();
         EXPECT_EQ(symbols(), QStringList());
         EXPECT_EQ(banner(), "Skopiowałem 0 rekordów");
     });
 }
 
-TEST_F(TablicaRaportuTest, CopyOfAVanishedTableEndsWithTheEnginesErrorBeforeTouchingAnything) {
+TEST_F(SideTableTest, CopyOfAVanishedTableEndsWithTheEnginesErrorBeforeTouchingAnything) {
     const int a = addSupplier(QStringLiteral("ALFA"));
     addPurchase(a, {2025, 1, 15}, 1);
     inReview([&] {
@@ -273,7 +273,7 @@ TEST_F(TablicaRaportuTest, CopyOfAVanishedTableEndsWithTheEnginesErrorBeforeTouc
 
 // Texts are cut by letters, not by bytes; a second create over the open table is refused and keeps
 // its rows, over the closed one it starts the table afresh.
-TEST_F(TablicaRaportuTest, PolishTextsAreCutByLettersAndCreateOverTheTableOpenOrClosed) {
+TEST_F(SideTableTest, PolishTextsAreCutByLettersAndCreateOverTheTableOpenOrClosed) {
     const int a = addSupplier(QStringLiteral("ŻABKA"));
     addLine(a, {{"DataZakupu", Value::date(QDate(2025, 1, 15))},
                 {"SymbolDostawcy", "ŻÓŁTA-ŁĄKA-ŚWIĘTOKRZYSKA"},
@@ -292,7 +292,7 @@ TEST_F(TablicaRaportuTest, PolishTextsAreCutByLettersAndCreateOverTheTableOpenOr
     };
     inReview([&] {
         Towary->TworzTablice->click();
-        pickKind(Caly);
+        pickKind(WholePeriod);
         Towary->Kopiuj->click();
         expectCutTexts();
 
