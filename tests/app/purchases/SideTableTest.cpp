@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/os/Drives.h"
 #include "tests/app/purchases/TowaryFixture.h"
@@ -12,7 +13,6 @@ namespace {
 
 using tz::db::FieldType;
 using tz::db::Value;
-enum { Today = 1, Yesterday = 2, WholePeriod = 11 };
 
 class SideTableTest : public TowaryFixture {
 protected:

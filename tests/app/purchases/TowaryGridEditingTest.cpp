@@ -2,6 +2,7 @@
 // or by a click on another line or on a title, or the copy into the side table walks the table, with
 // the last cell's editor still open.
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "tests/app/purchases/LineFixture.h"
 #include "tests/support/DataFileReader.h"
@@ -33,7 +34,7 @@ TEST_F(TowaryGridEditingTest, ALineLeftByDownByAClickByATitleOrByTheCopyKeepsEve
     for (const char* symbol : {"A", "B"})
         addLineOn(supplier, today, {{QStringLiteral("Symbol"), symbol}});
     inReview([&] {
-        pickKind(1);
+        pickKind(Today);
         Towary->TworzTablice->click();
         EXPECT_EQ(messages.texts(), QStringList{"Tablica została utworzona"});
         messages.clear();

@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/forms/Colors.h"
 #include "platform/os/NumberFormat.h"
@@ -14,8 +15,6 @@ namespace {
 using tz::db::Value;
 using tz::forms::color;
 using tz::forms::NamedColor;
-
-enum { Today = 1 };
 
 const QDate kToday(2025, 1, 15);
 
@@ -280,7 +279,7 @@ TEST_F(GoodTotalTest, AMarkedLineWithoutANumberOrNoLineEndsInTheConversionError)
         EXPECT_EQ(sumRow(1), QStringList(6, QString())) << "the result row stays empty";
         EXPECT_EQ(currentLine(), unnumbered);
 
-        pickKind(2);
+        pickKind(Yesterday);
         ASSERT_EQ(viewCount(), 0);
         Towary->SumujZaznaczonyTowar->onClick(Towary->SumujZaznaczonyTowar);
     });

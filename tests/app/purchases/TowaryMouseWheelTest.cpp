@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "tests/app/purchases/LineFixture.h"
 
@@ -124,7 +125,7 @@ TEST_F(TowaryMouseWheelTest, ATurnOverThePurchaseGridStepsOneLine) {
     for (const char* symbol : {"A", "B", "C"})
         lines << addLineOn(supplier, QDate(2025, 1, 15), {{QStringLiteral("Symbol"), symbol}});
     inReview([&] {
-        pickKind(1);
+        pickKind(Today);
         Towary->RadioGroupDlaDostawcow->setItemIndex(1); // ordered by symbol
         activate(Towary);
         Towary->DBGrid1->setFocus();

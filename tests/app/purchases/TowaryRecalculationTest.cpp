@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/os/DateFormat.h"
 #include "tests/app/purchases/LineFixture.h"
@@ -10,8 +11,6 @@
 namespace {
 
 using tz::db::Value;
-
-enum { Today = 1, ThisMonth = 3 };
 
 const QDate kToday(2025, 1, 15);
 

@@ -1,4 +1,5 @@
 #include "app/data/Modul_Danych1.h"
+#include "app/purchases/PeriodKind.h"
 #include "app/purchases/TowaryTalz.h"
 #include "platform/forms/Colors.h"
 #include "platform/os/DateFormat.h"
@@ -144,10 +145,10 @@ TEST_F(TowaryWindowTest, OpeningPutsTheControlsIntoTheirStartStateButKeepsTheBou
     addPurchase(a, {2025, 1, 14}, 2, 0.2, 2.2);
     Towary->TworzTablice->setEnabled(false);
     inReview([&] {
-        pickKind(10);
+        pickKind(ChosenRange);
         Towary->DateTimePickerDataPocz->setDate(QDate(2025, 1, 14));
         Towary->DateTimePickerDataKon->setDate(QDate(2025, 1, 14));
-        pickKind(10);
+        pickKind(ChosenRange);
         Towary->RadioGroupDlaDostawcow->setItemIndex(1);
         Towary->GroupBoxWybierzOkres->setEnabled(false);
     });

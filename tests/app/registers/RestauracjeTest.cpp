@@ -46,12 +46,17 @@ protected:
         table().first();
     }
 
-    // The table reopened, emptied and given those rows.
-    void replaceRows(const QList<Row>& rows) {
+    // The table reopened and emptied.
+    static void emptyTable() {
         table().close();
         table().open();
         while (!table().isEmpty())
             table().remove();
+    }
+
+    // The table reopened, emptied and given those rows.
+    void replaceRows(const QList<Row>& rows) {
+        emptyTable();
         addRows(rows);
     }
 
@@ -168,10 +173,7 @@ TEST_F(RestauracjeTest, SaveSetsTheTextMarkFromTheTick) {
         {true, "A", "", "Symbol i Nazwa restauracji musza być wypełnione", {}},
     };
     for (const auto& c : cases) {
-        table().close();
-        table().open();
-        while (!table().isEmpty())
-            table().remove();
+        emptyTable();
         messages.clear();
         table().append();
         table().setFieldValue("Symbol", c.symbol);
