@@ -603,7 +603,7 @@ void Table::remove() {
     const bool upToDate = m_view->generation == m_store->generation();
     m_store->changed();
     m_view->forget(rowId);
-    m_view->rows.erase(m_position);
+    m_view->erase(m_position);
     if (upToDate)
         m_view->generation = m_store->generation();
     const int size = static_cast<int>(m_view->rows.size());

@@ -262,8 +262,11 @@ void TableView::forEachRow(TableStore& store, const std::vector<int>& fields,
 
 bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out) {
     const qint64 rowId = rows[position];
+    const auto readsOn = [&] {
+        return m_reader && m_readerEpoch == store.readerEpoch() && position == m_readerPosition + 1;
+    };
     // a reader that SQLite must sort first would sort every field of every row to hand out the first
-    if (position == 0 && !store.sortsRows(m_readerSql)) {
+    if (position == 0 && !readsOn() && !store.sortsRows(m_readerSql)) {
         dropReader(store);
         m_reader = store.openReader(m_readerSql);
         bindQuery(store, m_query, m_reader);
@@ -271,7 +274,7 @@ bool TableView::readAt(TableStore& store, int position, std::vector<Value>& out)
         m_readerEpoch = store.readerEpoch();
         m_readerConnection = store.connectionEpoch();
     }
-    if (m_reader && m_readerEpoch == store.readerEpoch() && position == m_readerPosition + 1) {
+    if (readsOn()) {
         for (int skipped = 0; skipped <= readerSkipLimit && sqlite3_step(m_reader) == SQLITE_ROW; ++skipped)
             if (sqlite3_column_int64(m_reader, 0) == rowId) {
                 decode(store, m_reader, 1, out);
@@ -315,6 +318,13 @@ int TableView::insert(TableStore& store, qint64 rowId, int hint) {
     if (placed != hint)
         dropReader(store);
     return placed;
+}
+
+void TableView::erase(int position) {
+    rows.erase(position);
+    // the reader stepped past the deleted row already: the row after it, now at its position, is next
+    if (position <= m_readerPosition)
+        --m_readerPosition;
 }
 
 int TableView::find(qint64 rowId) const {

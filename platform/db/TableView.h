@@ -47,6 +47,7 @@ public:
     bool orderedBy(const std::vector<bool>& fields) const { return m_order.keyedBy(fields); }
     int place(TableStore& store, int position);
     int insert(TableStore& store, qint64 rowId, int hint); // a new row, where the order puts it
+    void erase(int position);                              // a deleted row; a walk reads on after it
 
     RowIds rows;
     quint64 generation = 0;

@@ -333,6 +333,47 @@ TEST_F(TableFixture, DeletingWhileWalkingEndsAtTheEnd) {
     EXPECT_THROW(t->remove(), EngineError);
 }
 
+// A walk that deletes reads on with the row after each deleted one, in the view's order, with that
+// row's own fields: runs of deleted rows at the head, in the middle and at the end of the view.
+TEST_F(TableFixture, AWalkThatDeletesMeetsEveryRowOnceWithItsOwnFields) {
+    const QList<std::tuple<int, QString, double>> rows = {
+        {9, "H", 1}, {2, "B", 2}, {9, "A", 3}, {9, "C", 4},  {1, "D", 5},  {9, "F", 6},
+        {9, "E", 7}, {1, "G", 8}, {9, "K", 9}, {2, "J", 10}, {9, "I", 11}, {9, "L", 12}};
+    struct Case {
+        QString index;
+        QStringList met, left;
+    };
+    const QList<Case> cases = {
+        {"", {"H", "B", "A", "C", "D", "F", "E", "G", "K", "J", "I", "L"}, {"B", "D", "G", "J"}},
+        {"SymbolInd", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}, {"B", "D", "G", "J"}},
+        {"CenaInd", {"H", "B", "A", "C", "D", "F", "E", "G", "K", "J", "I", "L"}, {"B", "D", "G", "J"}},
+    };
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("Walk%1.DB").arg(c.index);
+        createGoods(name);
+        auto t = openTable(name);
+        addRows(*t, rows);
+        t->flush();
+        t->setIndexName(c.index);
+        QStringList met;
+        t->disableControls();
+        for (t->first(); !t->eof();) {
+            const QString symbol = t->fieldByName("Symbol").asString();
+            met << symbol;
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const auto& r) { return std::get<1>(r) == symbol; });
+            EXPECT_EQ(t->fieldByName("Cena").asFloat(), std::get<2>(*row)) << qPrintable(symbol);
+            if (t->fieldByName("Grupa").asInteger() == 9)
+                t->remove();
+            else
+                t->next();
+        }
+        t->enableControls();
+        EXPECT_EQ(met, c.met) << qPrintable(c.index);
+        EXPECT_EQ(symbols(*t), c.left) << qPrintable(c.index);
+    }
+}
+
 // Emptying in one go leaves the file as deleting row after row from the first does: the numbering
 // goes on from the same number, and every cursor on the file sees no row.
 TEST_F(TableFixture, EmptyTableLeavesWhatDeletingEveryRowLeaves) {
