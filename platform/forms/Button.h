@@ -9,7 +9,8 @@ namespace tz::forms {
 
 // Push, bit and speed buttons: a caption with an & accelerator, a hint, an optional picture, and
 // a modal result that ends the modal showing of its window after the click handler. Enter typed in
-// an edit of the window presses none of them.
+// an edit of the window presses none of them. An accelerator that several buttons of a window share
+// presses the first of them that can be pressed, in the order the window made them.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
     void setModalResult(ModalResult result) { m_modalResult = result; }
 
     NotifyEvent onClick;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     ModalResult m_modalResult = ModalResult::None;

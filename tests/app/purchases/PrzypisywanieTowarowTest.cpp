@@ -5,6 +5,7 @@
 #include "tests/app/purchases/EntryFixture.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/support/Places.h"
+#include "tests/support/UserGestures.h"
 
 #include <QTest>
 
@@ -341,13 +342,29 @@ TEST_F(PrzypisywanieTowarowTest, PurchaseLinesArePaintedByTheirOwnPrices) {
     });
 }
 
-TEST_F(PrzypisywanieTowarowTest, ExitClosesTheEightTablesAndEndsTheShowing) {
-    inWindow([&] { window().BitBtnZamknij->click(); });
-    EXPECT_FALSE(window().isVisible());
-    for (Table* t :
-         {&suppliers(), &goods(), &groups(), &purchases(), ModulDanych1->TableParametry,
-          StawkiVatTalerzan->TableStawkiVat, JednostkiMiarTalerzan->TableJednostkiMiar, &restaurants()})
-        EXPECT_FALSE(t->active()) << t->tableName().toStdString();
+TEST_F(PrzypisywanieTowarowTest, EachExitClosesTheEightTablesAndEndsTheShowing) {
+    // Both exit buttons carry "&Wyjście": its accelerator presses one, it does not only move the focus.
+    const std::pair<const char*, std::function<void()>> exits[] = {
+        {"middle button", [] { window().BitBtnZamknij->click(); }},
+        {"Alt+W typed in the quantity",
+         [] {
+             window().EditIlosc->setFocus();
+             pressKey(Qt::Key_W, Qt::AltModifier);
+         }},
+    };
+    for (const auto& [name, leave] : exits) {
+        SCOPED_TRACE(name);
+        bool left = false;
+        inWindow([&] {
+            leave();
+            left = QTest::qWaitFor([] { return !window().isVisible(); }, 1000);
+        });
+        EXPECT_TRUE(left);
+        for (Table* t :
+             {&suppliers(), &goods(), &groups(), &purchases(), ModulDanych1->TableParametry,
+              StawkiVatTalerzan->TableStawkiVat, JednostkiMiarTalerzan->TableJednostkiMiar, &restaurants()})
+            EXPECT_FALSE(t->active()) << t->tableName().toStdString();
+    }
 }
 
 TEST_F(PrzypisywanieTowarowTest, AddGoodShowsTheBasicGoodsWindowModallyAndKeepsTheTables) {

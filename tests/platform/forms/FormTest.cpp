@@ -60,6 +60,36 @@ TEST(Form, EnterTypedInAnEditPressesNoButtonEvenOneThatHadTheFocus) {
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST(Form, AnAcceleratorThatTwoButtonsShareClicksTheFirstThatCanBePressed) {
+    Form form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* edit = new Edit(&form);
+    auto* panel = new QWidget(&form);
+    auto* left = new Button("&Wyjście", panel);
+    (new QVBoxLayout(panel))->addWidget(left);
+    auto* right = new Button("&Wyjście", &form);
+    layout->addWidget(edit);
+    layout->addWidget(panel);
+    layout->addWidget(right);
+    int leftClicks = 0, rightClicks = 0;
+    left->onClick = [&](QObject*) { ++leftClicks; };
+    right->onClick = [&](QObject*) { ++rightClicks; };
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leftClicks == 1; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leftClicks == 2; }));
+    EXPECT_EQ(rightClicks, 0);
+
+    left->setEnabled(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rightClicks == 1; }));
+    EXPECT_EQ(leftClicks, 2);
+}
+
 TEST(Form, ButtonWithModalResultEndsTheModalShowingAfterItsHandler) {
     Form form;
     auto* cancel = new Button("&Anuluj", &form);
