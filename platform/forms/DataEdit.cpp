@@ -63,11 +63,12 @@ void DataEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void DataEdit::focusOutEvent(QFocusEvent* event) {
-    // A text the field refuses ends the leaving action in the error dialog; the text stays. The
-    // error box itself takes the focus: that is no leaving, or one refusal would show two boxes.
-    if (!anotherWindowTookFocus(*event))
-        guarded([&] { m_link.commit(); });
     QLineEdit::focusOutEvent(event);
+    // The text waits for the row's post: an error box taking the focus would otherwise show twice.
+    if (anotherWindowTookFocus(*event))
+        return;
+    // A text the field refuses ends the leaving action in the error dialog; the text stays.
+    guarded([&] { m_link.commit(); });
     if (!m_link.modified())
         showField();
     onExit(this);

@@ -1,6 +1,7 @@
 #include "platform/forms/DataGrid.h"
 
 #include "platform/db/Table.h"
+#include "platform/forms/FocusLeave.h"
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/GridCellDelegate.h"
 #include "platform/forms/Messages.h"
@@ -296,7 +297,7 @@ void DataGrid::focusInEvent(QFocusEvent* event) {
 
 void DataGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
-    if (m_entered && !focusWithin()) {
+    if (m_entered && !anotherWindowTookFocus(*event) && !focusWithin()) {
         m_entered = false;
         onExit(this);
     }

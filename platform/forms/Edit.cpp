@@ -1,5 +1,7 @@
 #include "platform/forms/Edit.h"
 
+#include "platform/forms/FocusLeave.h"
+
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -39,7 +41,8 @@ void Edit::focusInEvent(QFocusEvent* event) {
 
 void Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    onExit(this);
+    if (!anotherWindowTookFocus(*event))
+        onExit(this);
 }
 
 void Edit::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,8 +4,9 @@
 
 namespace tz::forms {
 
-// Another window coming to the front (a box, a list) takes the focus away, yet the control is
-// not left: the user comes back to it as it was.
+// Another window coming to the front (a box, a list) or the control's own window going away takes
+// the focus, yet the control is not left: it keeps what was typed and runs no exit handler, as on
+// the desktop the program was made for.
 inline bool anotherWindowTookFocus(const QFocusEvent& event) {
     return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }

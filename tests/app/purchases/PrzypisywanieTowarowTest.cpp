@@ -346,9 +346,12 @@ TEST_F(PrzypisywanieTowarowTest, EachExitClosesTheEightTablesAndEndsTheShowing) 
     // Both exit buttons carry "&Wyjście": its accelerator presses one, it does not only move the focus.
     const std::pair<const char*, std::function<void()>> exits[] = {
         {"middle button", [] { window().BitBtnZamknij->click(); }},
-        {"Alt+W typed in the quantity",
+        // Leaving the quantity empty would put "0,00" there and refresh the previews from the goods
+        // table, which the exit has closed: the window going away is no leaving of the edit.
+        {"Alt+W typed in the emptied quantity",
          [] {
              window().EditIlosc->setFocus();
+             window().EditIlosc->clear();
              pressKey(Qt::Key_W, Qt::AltModifier);
          }},
     };
@@ -360,6 +363,8 @@ TEST_F(PrzypisywanieTowarowTest, EachExitClosesTheEightTablesAndEndsTheShowing) 
             left = QTest::qWaitFor([] { return !window().isVisible(); }, 1000);
         });
         EXPECT_TRUE(left);
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+        messages.clear();
         for (Table* t :
              {&suppliers(), &goods(), &groups(), &purchases(), ModulDanych1->TableParametry,
               StawkiVatTalerzan->TableStawkiVat, JednostkiMiarTalerzan->TableJednostkiMiar, &restaurants()})

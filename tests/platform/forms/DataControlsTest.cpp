@@ -3,6 +3,7 @@
 #include "platform/forms/DataEdit.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/DataNavigator.h"
+#include "platform/forms/Edit.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
@@ -138,21 +139,46 @@ TEST_F(DataControls, ABadNumberInABoundEditIsRefusedOnceWhenItsBoxTakesTheFocus)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "abc");
+    int exits = 0;
+    edit->onExit = [&](QObject*) { ++exits; };
     MessageLog log;
 
-    // The error box of a post refused for this text comes to the front: no second box, no loss.
+    // The error box of a post refused for this text comes to the front: no second box, no loss,
+    // and the edit is not left.
     for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         QFocusEvent leave(QEvent::FocusOut, reason);
         QApplication::sendEvent(edit, &leave);
         EXPECT_TRUE(log.messages().isEmpty()) << reason;
         EXPECT_EQ(edit->text(), "abc");
         EXPECT_EQ(table->state(), DataSetState::Edit);
+        EXPECT_EQ(exits, 0);
     }
 
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(edit, &tab);
     EXPECT_EQ(log.messages().size(), 1);
     EXPECT_EQ(edit->text(), "abc");
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DataControls, AGridIsNotLeftWhileAnotherWindowHasTheFocus) {
+    addRows({{"A", 1}});
+    DataGrid* grid = showGrid();
+    auto* next = new Edit(&form);
+    next->show();
+    int exits = 0;
+    grid->onExit = [&](QObject*) { ++exits; };
+    QApplication::setActiveWindow(&form);
+    grid->setFocus();
+
+    Form box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    EXPECT_EQ(exits, 0);
+
+    QApplication::setActiveWindow(&form);
+    next->setFocus();
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(DataControls, ClickingAnotherGridRowPostsAChangedRowAndCancelsAnUnchangedOne) {
