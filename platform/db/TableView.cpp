@@ -9,11 +9,12 @@ namespace tz::db {
 
 namespace {
 constexpr int cacheLimit = 512;
-constexpr int readerSkipLimit = 64;            // rows the record filter left out that a reader may step over
-constexpr int firstRowWalkLimit = 2048;        // rows of an index walked for the first row before sorting
-constexpr size_t forEachSliceValues = 1 << 22; // values forEachRow holds at once (about 160 MB)
-constexpr qint64 denseStretch =
-    4; // ids per row of a slice below which its stretch of the file is read through
+constexpr int readerSkipLimit = 64;     // rows the record filter left out that a reader may step over
+constexpr int firstRowWalkLimit = 2048; // rows of an index walked for the first row before sorting
+// values forEachRow holds at once (about 160 MB)
+constexpr size_t forEachSliceValues = 1 << 22;
+// ids per row of a slice below which forEachRow reads its stretch of the file straight through
+constexpr qint64 denseStretch = 4;
 } // namespace
 
 namespace {
