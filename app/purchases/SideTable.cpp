@@ -53,28 +53,43 @@ QString purchaseFieldsOfSideTable() {
 }
 
 SideTableRows::SideTableRows(tz::db::Table& sideTable) : m_sideTable(sideTable) {
-    for (const tz::db::FieldDef& field : sideTableFields())
-        m_fields.push_back(&sideTable.fieldByName(field.name));
+    for (const tz::db::FieldDef& field : sideTableFields()) {
+        Conversion conversion = Conversion::Text;
+        if (field.name == QLatin1String("CzyBylaFaktura"))
+            conversion = Conversion::InvoiceMark;
+        else if (field.name == QLatin1String("JakaCenaRef"))
+            conversion = Conversion::PriceWord;
+        else if (field.type == FieldType::Number)
+            conversion = Conversion::Number;
+        else if (field.type == FieldType::Timestamp)
+            conversion = Conversion::Day;
+        m_targets.push_back({&sideTable.fieldByName(field.name), conversion});
+    }
 }
 
 // Texts longer than the side table's field lose their end.
 void SideTableRows::add(const std::vector<tz::db::Value>& line) {
     m_sideTable.insert();
-    const tz::db::FieldDefs& fields = sideTableFields();
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        const tz::db::FieldDef& field = fields[static_cast<int>(i)];
+    for (size_t i = 0; i < m_targets.size(); ++i) {
         const tz::db::Value& source = line[i];
-        tz::db::Field& target = *m_fields[i];
-        if (field.name == QLatin1String("CzyBylaFaktura"))
+        tz::db::Field& target = *m_targets[i].field;
+        switch (m_targets[i].conversion) {
+        case Conversion::InvoiceMark:
             target.setAsString(tz::db::booleanOf(source) ? QStringLiteral("T") : QStringLiteral("F"));
-        else if (field.name == QLatin1String("JakaCenaRef"))
+            break;
+        case Conversion::PriceWord:
             target.setAsString(referencePriceWord(tz::db::stringOf(source)));
-        else if (field.type == FieldType::Number)
+            break;
+        case Conversion::Number:
             target.setAsFloat(tz::db::floatOf(source));
-        else if (field.type == FieldType::Timestamp)
+            break;
+        case Conversion::Day:
             target.setValue(dayOfPurchase(source));
-        else
+            break;
+        case Conversion::Text:
             target.setAsString(tz::db::stringOf(source));
+            break;
+        }
     }
     m_sideTable.post();
 }

@@ -27,8 +27,13 @@ public:
     void add(const std::vector<tz::db::Value>& line);
 
 private:
+    enum class Conversion { InvoiceMark, PriceWord, Number, Day, Text };
+    struct Target {
+        tz::db::Field* field;
+        Conversion conversion;
+    };
     tz::db::Table& m_sideTable;
-    std::vector<tz::db::Field*> m_fields; // in the order of sideTableFields()
+    std::vector<Target> m_targets; // in the order of sideTableFields()
 };
 
 // Records in the parameters row whether the side table exists; the parameters table is opened for it

@@ -2,7 +2,7 @@
 // the least raw SQLite giving the same stored result or rows, on copies of the same files.
 //
 //   bench_app [lines] [--whole]      (BENCH_DIR: where the data folders go, default the temp folder)
-//   bench_app [lines] --copy         only the side-table copy of a year, first and repeat
+//   bench_app [lines] --copy         only the side-table copy of a year, first and repeat, three times
 #include "BenchFolder.h"
 #include "RawStatements.h"
 #include "WindowSteps.h"
@@ -32,6 +32,7 @@ namespace {
 enum Kind { Today = 1, ThisMonth = 3, ThisYear = 7, WholePeriod = 11 };
 
 const QDate kToday = kLastDay;
+constexpr int kCopyRounds = 3;
 const QDate kMonthFrom(2026, 12, 1), kPreviousMonthFrom(2026, 11, 1), kPreviousMonthTo(2026, 11, 30);
 const QDate kYearFrom(2026, 1, 1), kPreviousYearFrom(2025, 1, 1), kPreviousYearTo(2025, 12, 31);
 
@@ -98,8 +99,9 @@ void reviewSteps(const RawStatements& raw, const QString& rawFolder, const QStri
 // The review shows all suppliers' lines of the year.
 void copySteps(const RawStatements& raw, const QString& rawFolder, const QString& dataFolder) {
     TTowary& w = *Towary;
-    if (w.TworzTablice->isEnabled())
-        note("\"Utwórz tablicę kopii\"", timed([&] { click(w.TworzTablice); }));
+    // over a closed side table the create starts it afresh, so each round's first copy fills an empty one
+    w.TworzTablice->setEnabled(true);
+    note("\"Utwórz tablicę kopii\"", timed([&] { click(w.TworzTablice); }));
     QFile::remove(rawFolder + QStringLiteral("/TowaryRaport.db"));
     QFile::copy(dataFolder + QStringLiteral("/TowaryRaport.db"),
                 rawFolder + QStringLiteral("/TowaryRaport.db"));
@@ -214,13 +216,15 @@ int main(int argc, char** argv) {
     std::printf("start-up: %.3f s\n\n| step | program | raw SQLite | ratio |\n|---|---|---|---|\n",
                 clock.elapsed() / 1000.0);
     if (args.contains(QStringLiteral("--copy"))) {
-        whileShown([] { Meni->SpeedButtonTowaryDostawcyClick(Meni); },
-                   [&] {
-                       clickItem(Towary->RadioGroupDlaDostawcow, 1);
-                       pickKind(ThisYear);
-                       std::printf("  (lines in view: %d)\n", ModulDanych1->TableTowary->recordCount());
-                       copySteps(raw, rawFolder, dataFolder);
-                   });
+        for (int round = 0; round < kCopyRounds; ++round)
+            whileShown([] { Meni->SpeedButtonTowaryDostawcyClick(Meni); },
+                       [&] {
+                           clickItem(Towary->RadioGroupDlaDostawcow, 1);
+                           pickKind(ThisYear);
+                           std::printf("  (round %d, lines in view: %d)\n", round + 1,
+                                       ModulDanych1->TableTowary->recordCount());
+                           copySteps(raw, rawFolder, dataFolder);
+                       });
         std::printf("\npeak memory of the copy steps: %.0f MB\n", peakMegabytes());
         shutDownProgram();
         return 0;

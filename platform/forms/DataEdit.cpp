@@ -1,6 +1,7 @@
 #include "platform/forms/DataEdit.h"
 
 #include "platform/db/Table.h"
+#include "platform/forms/FocusLeave.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -62,8 +63,10 @@ void DataEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void DataEdit::focusOutEvent(QFocusEvent* event) {
-    // A text the field refuses ends the leaving action in the error dialog; the text stays.
-    guarded([&] { m_link.commit(); });
+    // A text the field refuses ends the leaving action in the error dialog; the text stays. The
+    // error box itself takes the focus: that is no leaving, or one refusal would show two boxes.
+    if (!anotherWindowTookFocus(*event))
+        guarded([&] { m_link.commit(); });
     QLineEdit::focusOutEvent(event);
     if (!m_link.modified())
         showField();

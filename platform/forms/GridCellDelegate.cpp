@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/FieldLink.h"
+#include "platform/forms/FocusLeave.h"
 #include "platform/forms/Guard.h"
 
 #include <QAbstractItemView>
@@ -129,8 +130,7 @@ void GridCellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelI
 }
 
 bool GridCellDelegate::keepsEditorOnFocusOut(const QFocusEvent& event) {
-    // Another window coming to the front (a box, a list) is no leaving of the cell.
-    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
+    if (anotherWindowTookFocus(event))
         return true;
     // Within the grid the move to another cell or row decides.
     const QWidget* focus = QApplication::focusWidget();

@@ -1,6 +1,7 @@
 #include "tests/app/archive/ArchiveFixture.h"
 
 #include "app/archive/KopiowanieDanychTalz.h"
+#include "app/archive/OdtwarzanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/shell/ProgramStart.h"
 #include "platform/os/Drives.h"
@@ -96,6 +97,13 @@ void ArchiveFixture::unmap(QChar letter) {
 void ArchiveFixture::copyTo(QChar drive) {
     KopiowanieDanych->DyskDlaArchiwum->setDrive(drive);
     KopiowanieDanych->Kopiuj->click();
+}
+
+void ArchiveFixture::restoreFromTheArchive() {
+    messages.clear();
+    OdtwarzanieDanych->DyskDlaArchiwum->setDrive(u'c');
+    OdtwarzanieDanych->KatalogDlaArchiwum->setDirectory(QStringLiteral("c:\\Talz\\Archiwum\\") + kDay);
+    OdtwarzanieDanych->Odtworz->click();
 }
 
 void ArchiveFixture::expectIdle(ArchiveWindow& window, QAbstractButton* action) {

@@ -36,6 +36,8 @@ protected:
     void unmap(QChar letter);
     // Chooses the copy window's archive drive and presses its copy button.
     static void copyTo(QChar drive);
+    // Restores today's archive of drive c through the restore window, its boxes recorded afresh.
+    void restoreFromTheArchive();
     // The window's three buttons enabled.
     static void expectIdle(ArchiveWindow& window, QAbstractButton* action);
     static void expectProgressCleared(const ArchiveWindow& window);

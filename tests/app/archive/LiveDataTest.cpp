@@ -149,13 +149,6 @@ protected:
         ModulDanych1->TableParametry->flush(); // the row the copy wrote, on the disk
     }
 
-    void restoreFromTheArchive() {
-        messages.clear();
-        OdtwarzanieDanych->DyskDlaArchiwum->setDrive(u'c');
-        OdtwarzanieDanych->KatalogDlaArchiwum->setDirectory(QStringLiteral("c:\\Talz\\Archiwum\\") + kDay);
-        OdtwarzanieDanych->Odtworz->click();
-    }
-
     // A writer that dies inside a large transaction after its cache spilled pages into the table
     // file leaves a hot journal beside it. A plain open of a copy of the two files plays it back to
     // the committed rows.

@@ -109,14 +109,6 @@ protected:
         Meni->SpeedButtonTowaryDostawcyClick(Meni);
         return symbols;
     }
-
-    void restoreFromTheArchive() {
-        messages.clear();
-        OdtwarzanieDanych->DyskDlaArchiwum->setDrive(u'c');
-        OdtwarzanieDanych->KatalogDlaArchiwum->setDirectory(QStringLiteral("c:\\Talz\\Archiwum\\") + kDay);
-        OdtwarzanieDanych->Odtworz->click();
-        EXPECT_EQ(messages.texts(), QStringList{"ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM "});
-    }
 };
 
 TEST_P(RestoredRangeIndexTest, TheWindowsShowTheRestoredLinesAndTheIndexIsThereAfterwards) {
@@ -137,6 +129,7 @@ TEST_P(RestoredRangeIndexTest, TheWindowsShowTheRestoredLinesAndTheIndexIsThereA
     EXPECT_EQ(entryDay("ALFA", today), qMakePair(QStringList{"ARCH-1", "NOWY-ALFA"}, true));
 
     restoreFromTheArchive();
+    EXPECT_EQ(messages.texts(), QStringList{"ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM "});
     EXPECT_EQ(hasRangeIndex(), GetParam().archived) << "the archived file as it was";
     EXPECT_EQ(entryDay("ALFA", today), qMakePair(QStringList{"ARCH-1"}, true));
     EXPECT_EQ(entryDay("ALFA", before), qMakePair(QStringList{"ARCH-2"}, true));

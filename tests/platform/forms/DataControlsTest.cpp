@@ -7,6 +7,8 @@
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +127,32 @@ TEST_F(DataControls, TypingIntoABoundEditOnAnEmptyTableStartsANewRow) {
 
     EXPECT_EQ(table->recordCount(), 1);
     EXPECT_EQ(storedSymbol(0), "MLEKO");
+}
+
+TEST_F(DataControls, ABadNumberInABoundEditIsRefusedOnceWhenItsBoxTakesTheFocus) {
+    addRows({{"MLEKO", 1.0}});
+    auto* edit = new DataEdit(&form);
+    edit->setDataSource(&source);
+    edit->setDataField("Cena");
+    form.show();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "abc");
+    MessageLog log;
+
+    // The error box of a post refused for this text comes to the front: no second box, no loss.
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent leave(QEvent::FocusOut, reason);
+        QApplication::sendEvent(edit, &leave);
+        EXPECT_TRUE(log.messages().isEmpty()) << reason;
+        EXPECT_EQ(edit->text(), "abc");
+        EXPECT_EQ(table->state(), DataSetState::Edit);
+    }
+
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &tab);
+    EXPECT_EQ(log.messages().size(), 1);
+    EXPECT_EQ(edit->text(), "abc");
 }
 
 TEST_F(DataControls, ClickingAnotherGridRowPostsAChangedRowAndCancelsAnUnchangedOne) {
