@@ -11,9 +11,10 @@ namespace {
 constexpr int cacheLimit = 512;
 constexpr int readerSkipLimit = 64;     // rows the record filter left out that a reader may step over
 constexpr int firstRowWalkLimit = 2048; // rows of an index walked for the first row before sorting
-// values forEachRow holds at once: small enough to stay in the processor's cache while they are
-// filled in id order and handed out in view order
-constexpr size_t forEachSliceValues = 65536;
+// values forEachRow holds at once (about 160 MB)
+constexpr size_t forEachSliceValues = 1 << 22;
+// ids per row of a slice below which forEachRow reads its stretch of the file straight through
+constexpr qint64 denseStretch = 4;
 } // namespace
 
 namespace {
@@ -34,6 +35,10 @@ void bindQuery(TableStore& store, const ViewQuery& query, sqlite3_stmt* st) {
         TableStore::bind(st, ++n, query.rangeFrom, type);
         TableStore::bind(st, ++n, query.rangeTo, type);
     }
+    if (query.lastRow) {
+        sqlite3_bind_int64(st, ++n, query.firstRow);
+        sqlite3_bind_int64(st, ++n, query.lastRow);
+    }
 }
 
 // " FROM table WHERE ..." of the rows the link and the range let through, through the index if named
@@ -45,10 +50,15 @@ QString rowsOf(TableStore& store, const ViewQuery& query, const QString& index =
     if (!query.rangeColumn.isEmpty()) {
         const QString column = TableStore::quote(query.rangeColumn);
         where << QStringLiteral("%1>=?%2 AND %1<=?%3").arg(column).arg(n + 1).arg(n + 2);
+        n += 2;
     }
+    if (query.lastRow)
+        where.prepend(QStringLiteral("rowid>=?%1 AND rowid<=?%2").arg(n + 1).arg(n + 2));
     QString from = QStringLiteral(" FROM ") + store.quotedTable();
     if (!index.isEmpty())
         from += QStringLiteral(" INDEXED BY ") + TableStore::quote(index);
+    else if (query.lastRow)
+        from += QStringLiteral(" NOT INDEXED");
     if (!where.isEmpty())
         from += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     return from;
@@ -217,22 +227,20 @@ bool TableView::read(TableStore& store, qint64 rowId, std::vector<Value>& out) c
 
 void TableView::forEachRow(TableStore& store, const std::vector<int>& fields,
                            const std::function<void(const std::vector<Value>&)>& row) const {
+    const size_t width = fields.size();
     QStringList columns;
     for (int f : fields)
         columns << TableStore::quote(store.fields()[f].name);
-    const QString sql = QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) +
-                        QStringLiteral(" FROM ") + store.quotedTable() + QStringLiteral(" WHERE rowid=?1");
-    const size_t width = fields.size();
+    const QString select = QStringLiteral("SELECT rowid,") + columns.join(QLatin1Char(','));
     // the handler may move rows of the view; the walk hands out the view as it stood
     std::vector<qint64> ids(static_cast<size_t>(rows.size()));
     for (size_t i = 0; i < ids.size(); ++i)
         ids[i] = rows[static_cast<int>(i)];
-    std::vector<std::pair<qint64, size_t>> byId;
-    std::vector<Value> values, current(width);
-    // A slice of the view at a time, its rows read by id in ascending order: the reads go through the
-    // file front to back, a row posted outside the view's link or range is read like any other, and
-    // the memory held stays that of one slice however long the view is.
+    // A view too long to hold goes slice by slice, each slice read in one pass over the file.
     const size_t slice = std::max<size_t>(1, forEachSliceValues / std::max<size_t>(1, width));
+    std::vector<std::pair<qint64, size_t>> byId;
+    std::vector<Value> values, current(width), whole;
+    std::vector<bool> found;
     for (size_t start = 0; start < ids.size(); start += slice) {
         const size_t count = std::min(slice, ids.size() - start);
         byId.resize(count);
@@ -240,21 +248,39 @@ void TableView::forEachRow(TableStore& store, const std::vector<int>& fields,
             byId[i] = {ids[start + i], i};
         std::sort(byId.begin(), byId.end());
         values.assign(count * width, Value());
-        sqlite3_stmt* st = store.query(sql);
-        for (const auto& [id, at] : byId) {
-            sqlite3_bind_int64(st, 1, id);
-            const int rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW)
-                for (size_t k = 0; k < width; ++k)
-                    values[at * width + k] =
-                        TableStore::column(st, static_cast<int>(k), store.fields()[fields[k]].type);
-            sqlite3_reset(st);
-            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                throw sqliteFailure(ErrIo, EngineText::ReadTable, store.db(), rc, store.path());
+        found.assign(count, false);
+        ViewQuery query = m_query;
+        // rows close together in the file are read straight through their stretch of it, which
+        // beats finding each through an index and sorting them back into the file's order
+        if (byId.back().first - byId.front().first < static_cast<qint64>(count) * denseStretch) {
+            query.firstRow = byId.front().first;
+            query.lastRow = byId.back().first;
         }
+        size_t next = 0;
+        step(store, query, select + rowsOf(store, query) + QStringLiteral(" ORDER BY rowid"),
+             [&](sqlite3_stmt* st) {
+                 const qint64 id = sqlite3_column_int64(st, 0);
+                 while (next < count && byId[next].first < id)
+                     ++next;
+                 if (next < count && byId[next].first == id) {
+                     const size_t at = byId[next].second;
+                     for (size_t k = 0; k < width; ++k)
+                         values[at * width + k] =
+                             TableStore::column(st, static_cast<int>(k) + 1, store.fields()[fields[k]].type);
+                     found[at] = true;
+                 }
+                 return next < count;
+             });
         for (size_t at = 0; at < count; ++at) {
-            std::move(values.begin() + static_cast<std::ptrdiff_t>(at * width),
-                      values.begin() + static_cast<std::ptrdiff_t>((at + 1) * width), current.begin());
+            if (found[at]) {
+                std::move(values.begin() + static_cast<std::ptrdiff_t>(at * width),
+                          values.begin() + static_cast<std::ptrdiff_t>((at + 1) * width), current.begin());
+            } else {
+                // a row posted into the view lies outside the link or range it was built from
+                read(store, ids[start + at], whole);
+                for (size_t k = 0; k < width; ++k)
+                    current[k] = whole[static_cast<size_t>(fields[k])];
+            }
             row(current);
         }
     }

@@ -21,6 +21,9 @@ struct ViewQuery {
     QString rangeColumn; // when set, only rows with rangeFrom <= the column <= rangeTo
     Value rangeFrom, rangeTo;
     std::vector<int> judgedFields; // the fields handed to the judge, in this order; empty: all
+    // when set, only rows with ids from firstRow to lastRow, read straight through that stretch of
+    // the file instead of through an index
+    qint64 firstRow = 0, lastRow = 0;
 };
 
 class TableView {
@@ -34,7 +37,7 @@ public:
     // the id of the first row the query shows in its order, 0 when it shows none
     qint64 firstRow(TableStore& store, const ViewQuery& query, const Judge& judge) const;
     bool read(TableStore& store, qint64 rowId, std::vector<Value>& out) const;
-    // the fields of every row in the view's order, each slice of the view read in file order
+    // the fields of every row in the view's order, read in file order, a long view slice by slice
     void forEachRow(TableStore& store, const std::vector<int>& fields,
                     const std::function<void(const std::vector<Value>&)>& row) const;
     // the row at a view position; a walk from the first row reads on in order instead of by id

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "tests/support/DataFileReader.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 using namespace tz::db;
@@ -173,7 +174,8 @@ TEST_F(StaleFixture, ForEachRowGivesTheFieldsAWalkReads) {
     EXPECT_EQ(handed.size(), 7) << "a2 b1 b2 b9 c1 c2 d1";
 }
 
-// A view longer than the rows read at once, its order far from the file's, comes whole and in order.
+// A long view whose order is far from the file's comes whole and in its order, whether its rows lie
+// close together in the file or far apart.
 TEST_F(TableFixture, ForEachRowHandsOutALongViewInItsOrder) {
     createGoods();
     constexpr int rows = 70001;
@@ -187,16 +189,28 @@ TEST_F(TableFixture, ForEachRowHandsOutALongViewInItsOrder) {
     sqlite3_close(db);
     auto t = openTable();
     t->setIndexName("SymbolInd");
-    int n = 0, outOfPlace = 0;
-    t->forEachRow("Symbol;Cena", [&](const std::vector<Value>& row) {
-        // row i of the file holds the symbol (i * 7919) mod rows
-        const int i = static_cast<int>(row[1].toDouble());
-        if (row[0].toString().toInt() != n || (static_cast<qint64>(i) * 7919) % rows != n)
-            ++outOfPlace;
-        ++n;
-    });
-    EXPECT_EQ(n, rows);
-    EXPECT_EQ(outOfPlace, 0);
+    t->setFilterFields("Cena");
+    for (const int every : {1, 9}) {
+        SCOPED_TRACE(every);
+        t->setOnFilterRecord([&](Table& table, bool& accept) {
+            accept = static_cast<int>(table.fieldValue("Cena").toDouble()) % every == 0;
+        });
+        t->setFiltered(true);
+        t->refresh();
+        QList<int> symbols;
+        int outOfPlace = 0;
+        t->forEachRow("Symbol;Cena", [&](const std::vector<Value>& row) {
+            // row i of the file, a row of the view when i is a multiple of `every`, holds the symbol
+            // (i * 7919) mod rows
+            const qint64 i = static_cast<qint64>(row[1].toDouble());
+            if (i % every != 0 || row[0].toString().toInt() != (i * 7919) % rows)
+                ++outOfPlace;
+            symbols << row[0].toString().toInt();
+        });
+        EXPECT_EQ(symbols.size(), (rows + every - 1) / every);
+        EXPECT_EQ(outOfPlace, 0);
+        EXPECT_TRUE(std::is_sorted(symbols.begin(), symbols.end()));
+    }
 }
 
 // A change of index after another pending change keeps the row that change would have made current:
