@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -19,7 +20,10 @@ Outcome runIn(const QString& workingFolder, const QStringList& arguments) {
     tool.setWorkingDirectory(workingFolder);
     tool.start(qEnvironmentVariable("TALERZAN_BIN") + "/talerzan-newdata", arguments);
     EXPECT_TRUE(tool.waitForFinished(30000));
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
+    const QByteArray errors = tool.readAllStandardError();
+    // Into the test's output, where a sanitizer's report fails the test whatever the exit code.
+    std::cerr << errors.constData();
+    return {tool.exitCode(), QString::fromUtf8(errors)};
 }
 
 int runNewData(const QStringList& arguments) {
