@@ -132,4 +132,15 @@ TEST(DurabilityCheckTest, ChecksBeforeEveryMarkOfTheText) {
     EXPECT_EQ(shown(durabilityFaults(run, QStringLiteral("Gotowe"))), "");
 }
 
+TEST(DurabilityCheckTest, WithoutAMarkTextChecksTheEndOfTheRun) {
+    const RecordedRun run = runOf(QStringLiteral(R"(
+7 mkdir("/w/Dane", 0777) = 0
+7 fsync(6</w>) = 0
+7 %1
+7 write(3</w/drives.ini>, ""..., 10) = 10
+)"),
+                                  {QStringLiteral("/w/drives.ini")});
+    EXPECT_EQ(shown(durabilityFaults(run, QString())), "at the end: bytes written to drives.ini");
+}
+
 } // namespace
