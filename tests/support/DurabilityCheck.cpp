@@ -43,6 +43,13 @@ public:
         case FsCall::Kind::Rename:
             rename(call.path, call.target, faults);
             break;
+        case FsCall::Kind::Link:
+            if (m_bytes.contains(call.path))
+                faults << QStringLiteral("%1 linked as %2 before its bytes were synced")
+                              .arg(shown(call.path), shown(call.target));
+            m_existing.insert(call.target);
+            entry(call.target, QStringLiteral("%1 linked as %2").arg(shown(call.path), shown(call.target)));
+            break;
         case FsCall::Kind::MakeFolder:
             m_existing.insert(call.path);
             entry(call.path, QStringLiteral("folder %1 made").arg(shown(call.path)));
