@@ -15,8 +15,8 @@ struct FittedText {
 };
 
 // The text in its font when it fits the width; otherwise in that font condensed, and below a readable
-// condensing also made smaller, just enough to fit. Measured with the device's own metrics, since a
-// screen and a printer round glyph advances differently.
+// condensing also made smaller, just enough to fit. Measured with the device's own metrics: fonts draw
+// in whole device pixels, so one text takes another width on a screen than on a printer.
 FittedText fitText(const QString& text, const QFont& font, qreal width, QPaintDevice* device);
 
 } // namespace tz::report
