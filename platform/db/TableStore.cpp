@@ -4,6 +4,7 @@
 #include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Table.h"
+#include "platform/os/DurableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -752,6 +753,7 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
         QFile::remove(tmp);
         throw held ? fileInUse(path) : systemFailure(ErrIo, EngineText::CreateTable, renameError, path);
     }
+    tz::os::syncFolderOf(path);
 }
 
 void TableStore::pack(const QString& path) {
