@@ -1,5 +1,6 @@
 #include "platform/db/ExclusiveFile.h"
 
+#include "platform/db/DurableCommits.h"
 #include "platform/db/Errors.h"
 #include "platform/db/TableStore.h"
 #include "platform/os/DurableFiles.h"
@@ -67,6 +68,7 @@ ExclusiveFile::ExclusiveFile(const QString& hostPath)
         // closes; taking it plays back a hot journal first.
         sqlite3_exec(m_db, "PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr,
                      nullptr);
+        sqlite3_exec(m_db, kDurableCommits, nullptr, nullptr, nullptr);
         const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
             throw TableStore::inUse(m_path);
@@ -123,6 +125,7 @@ void ExclusiveFile::copyFrom(const QString& sourceHostPath, const Progress& prog
         tz::os::throwIoError(sourceHostPath);
     }
     sqlite3_busy_timeout(source, kBusyMs);
+    sqlite3_exec(source, kDurableCommits, nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", source, "main");
     if (!backup) {
         sqlite3_close(source);
