@@ -3,6 +3,7 @@
 #include "platform/db/DurableCommits.h"
 #include "platform/db/Errors.h"
 #include "platform/db/TableStore.h"
+#include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
 
 #include <QFile>
@@ -144,8 +145,7 @@ void ExclusiveFile::copyFrom(const QString& sourceHostPath, const Progress& prog
 
 void ExclusiveFile::replaceBy(const QString& newHostPath) {
     ::unlink(native(m_path + QStringLiteral("-journal")).constData());
-    if (::rename(native(newHostPath).constData(), native(m_path).constData()) != 0)
-        tz::os::throwIoError(m_path);
+    tz::os::putFileInPlace(newHostPath, m_path);
     // The journal name now belongs to the new file: the old one's connection goes without touching it.
     sqlite3_close(m_db);
     m_db = nullptr;
