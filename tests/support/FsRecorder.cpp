@@ -17,7 +17,7 @@ constexpr int kTimeoutMs = 300'000;
 
 const QString kTracedCalls = QStringLiteral(
     "open,openat,creat,write,pwrite64,writev,pwritev,pwritev2,ftruncate,truncate,fallocate,fsync,"
-    "fdatasync,rename,renameat,renameat2,mkdir,mkdirat,unlink,unlinkat,rmdir,chdir,fchdir,access,"
+    "fdatasync,rename,renameat,renameat2,link,linkat,mkdir,mkdirat,unlink,unlinkat,rmdir,chdir,fchdir,access,"
     "faccessat,faccessat2");
 
 QSet<QString> entriesUnder(const QString& folder) {
