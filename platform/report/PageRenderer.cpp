@@ -1,5 +1,7 @@
 #include "platform/report/PageRenderer.h"
 
+#include "platform/report/TextFit.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -9,16 +11,17 @@
 namespace tz::report {
 namespace {
 
-Qt::Alignment toQt(Alignment alignment) {
+// Where a line of that width starts in its box.
+qreal lineStart(const QRectF& box, qreal width, Alignment alignment) {
     switch (alignment) {
     case Alignment::Centre:
-        return Qt::AlignHCenter;
+        return box.left() + (box.width() - width) / 2;
     case Alignment::Right:
-        return Qt::AlignRight;
+        return box.right() - width;
     case Alignment::Left:
         break;
     }
-    return Qt::AlignLeft;
+    return box.left();
 }
 
 QPageLayout paperLayout(const PreparedReport& report) {
@@ -53,6 +56,7 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     const ReportFont* currentFont = nullptr;
+    QFont font;
     for (const PageOp& op : page.ops) {
         switch (op.kind) {
         case PageOp::Kind::Fill:
@@ -61,17 +65,23 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
         case PageOp::Kind::Line:
             painter.drawLine(QLineF(op.line.p1() * scale, op.line.p2() * scale));
             break;
-        case PageOp::Kind::Text:
+        case PageOp::Kind::Text: {
             if (!currentFont || *currentFont != op.font) {
-                painter.setFont(toQFont(op.font));
+                font = toQFont(op.font);
                 currentFont = &op.font;
             }
+            const QRectF box = px(op.rect);
+            const FittedText text = fitText(op.text, font, box.width(), painter.device());
+            if (painter.font() != text.font)
+                painter.setFont(text.font);
             if (!op.clip.isNull())
                 painter.setClipRect(px(op.clip));
-            painter.drawText(px(op.rect), int(toQt(op.alignment) | Qt::AlignTop | Qt::TextDontClip), op.text);
+            painter.drawText(QPointF(lineStart(box, text.width, op.alignment), box.top() + text.ascent),
+                             op.text);
             if (!op.clip.isNull())
                 painter.setClipping(false);
             break;
+        }
         }
     }
     painter.restore();
