@@ -1,8 +1,10 @@
 #include "platform/db/TableStore.h"
 
+#include "platform/db/DurableCommits.h"
 #include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Table.h"
+#include "platform/os/DurableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -235,7 +237,7 @@ void TableStore::openFile() {
     sqlite3_busy_timeout(m_db, kBusyMs);
     try {
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        exec(QString::fromLatin1(kDurableCommits));
         exec(QStringLiteral("PRAGMA cache_size=-32768"));
         loadSchema();
         m_stamp = currentStamp();
@@ -275,17 +277,26 @@ void TableStore::exec(const QString& sql) {
     check(sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), EngineText::TableWork);
 }
 
-void TableStore::write(sqlite3_stmt* st, EngineText what) {
+int TableStore::write(sqlite3_stmt* st, EngineText what) {
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) {
         sqlite3_reset(st);
-        return;
+        return sqlite3_changes(m_db);
     }
     // the message before the reset, which may clear it
     const EngineError failure =
         sqliteFailure(rc == SQLITE_BUSY ? ErrFileLocked : ErrIo, what, m_db, rc, m_path);
     sqlite3_reset(st);
     throw failure;
+}
+
+bool TableStore::hasRow(qint64 rowId) {
+    sqlite3_stmt* st = query(m_rowExistsSql);
+    sqlite3_bind_int64(st, 1, rowId);
+    const int rc = sqlite3_step(st);
+    check(rc, EngineText::ReadTable); // a statement that failed holds no lock: handed out again, it is reset
+    sqlite3_reset(st);
+    return rc == SQLITE_ROW;
 }
 
 sqlite3_stmt* TableStore::statement(const QString& sql) {
@@ -334,6 +345,7 @@ void TableStore::loadSchema() {
         cols << quote(f.name);
     m_columns = cols.join(QLatin1Char(','));
     m_rowByIdSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(m_columns, m_table);
+    m_rowExistsSql = QStringLiteral("SELECT 1 FROM %1 WHERE rowid=?1").arg(m_table);
     QStringList stored, marks;
     for (int i = 0; i < m_fields.size(); ++i)
         if (i != m_autoInc) {
@@ -677,6 +689,8 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
             sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         rc != SQLITE_OK)
         throw fail(rc);
+    if (const int rc = sqlite3_exec(db, kDurableCommits, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        throw fail(rc);
     QStringList primary;
     for (const IndexDef& ix : indexes)
         if (ix.primary)
@@ -749,6 +763,7 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
         QFile::remove(tmp);
         throw held ? fileInUse(path) : systemFailure(ErrIo, EngineText::CreateTable, renameError, path);
     }
+    tz::os::syncFolderOf(path);
 }
 
 void TableStore::pack(const QString& path) {

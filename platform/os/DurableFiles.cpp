@@ -66,4 +66,16 @@ void putFileInPlace(const QString& sourcePath, const QString& targetPath) {
         syncHost(hostFolderOf(source), targetPath, O_DIRECTORY);
 }
 
+void createFolderPath(const QString& folderPath) {
+    const QString host = resolveHostPath(folderPath);
+    if (QFileInfo(host).isDir())
+        return;
+    if (hostFolderOf(host) != host)
+        createFolderPath(hostFolderOf(host));
+    if (::mkdir(QFile::encodeName(host).constData(), 0777) != 0 &&
+        (errno != EEXIST || !QFileInfo(host).isDir()))
+        throwIoError(folderPath);
+    syncHost(hostFolderOf(host), folderPath, O_DIRECTORY);
+}
+
 } // namespace tz::os

@@ -22,4 +22,7 @@ void syncFile(const QString& path);
 // on one file system (one folder is the usual case). A read-only target is refused.
 void putFileInPlace(const QString& sourcePath, const QString& targetPath);
 
+// Makes every missing folder of a path, each synced into its parent; nothing when it is there.
+void createFolderPath(const QString& folderPath);
+
 } // namespace tz::os

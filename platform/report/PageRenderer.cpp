@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 
 namespace tz::report {
 namespace {
@@ -56,7 +57,8 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     const ReportFont* currentFont = nullptr;
-    QFont font;
+    std::optional<TextFitter> fitter;
+    bool drawsNarrower = false;
     for (const PageOp& op : page.ops) {
         switch (op.kind) {
         case PageOp::Kind::Fill:
@@ -66,14 +68,21 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
             painter.drawLine(QLineF(op.line.p1() * scale, op.line.p2() * scale));
             break;
         case PageOp::Kind::Text: {
-            if (!currentFont || *currentFont != op.font) {
-                font = toQFont(op.font);
-                currentFont = &op.font;
-            }
             const QRectF box = px(op.rect);
-            const FittedText text = fitText(op.text, font, box.width(), painter.device());
-            if (painter.font() != text.font)
-                painter.setFont(text.font);
+            if (!currentFont || *currentFont != op.font) {
+                fitter.emplace(toQFont(op.font), painter.device());
+                painter.setFont(fitter->font());
+                currentFont = &op.font;
+                drawsNarrower = false;
+            }
+            const FittedText text = fitter->fit(op.text, box.width());
+            if (text.narrower) {
+                painter.setFont(*text.narrower);
+                drawsNarrower = true;
+            } else if (drawsNarrower) {
+                painter.setFont(fitter->font());
+                drawsNarrower = false;
+            }
             if (!op.clip.isNull())
                 painter.setClipRect(px(op.clip));
             painter.drawText(QPointF(lineStart(box, text.width, op.alignment), box.top() + text.ascent),

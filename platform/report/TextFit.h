@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
+#include <optional>
 
 class QPaintDevice;
 
@@ -9,14 +11,26 @@ namespace tz::report {
 
 // A line of text as it draws on one device, in that device's pixels.
 struct FittedText {
-    QFont font;
     qreal width = 0;
     qreal ascent = 0;
+    std::optional<QFont> narrower; // only when the text did not fit in its own font
 };
 
-// The text in its font when it fits the width; otherwise in that font condensed, and below a readable
-// condensing also made smaller, just enough to fit. Measured with the device's own metrics, since a
-// screen and a printer round glyph advances differently.
-FittedText fitText(const QString& text, const QFont& font, qreal width, QPaintDevice* device);
+// Fits lines of one font into the widths of their boxes on one device. A line that fits keeps its font;
+// a wider one draws condensed, and below a readable condensing also smaller, just enough to fit.
+// Measured with the device's own metrics: fonts draw in whole device pixels, so one text takes another
+// width on a screen than on a printer.
+class TextFitter {
+public:
+    TextFitter(const QFont& font, QPaintDevice* device);
+
+    const QFont& font() const { return m_font; }
+    FittedText fit(const QString& text, qreal width) const;
+
+private:
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QPaintDevice* m_device;
+};
 
 } // namespace tz::report

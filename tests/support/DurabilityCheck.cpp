@@ -43,6 +43,13 @@ public:
         case FsCall::Kind::Rename:
             rename(call.path, call.target, faults);
             break;
+        case FsCall::Kind::Link:
+            if (m_bytes.contains(call.path))
+                faults << QStringLiteral("%1 linked as %2 before its bytes were synced")
+                              .arg(shown(call.path), shown(call.target));
+            m_existing.insert(call.target);
+            entry(call.target, QStringLiteral("%1 linked as %2").arg(shown(call.path), shown(call.target)));
+            break;
         case FsCall::Kind::MakeFolder:
             m_existing.insert(call.path);
             entry(call.path, QStringLiteral("folder %1 made").arg(shown(call.path)));
@@ -109,14 +116,17 @@ QStringList durabilityFaults(const RecordedRun& run, const QString& markText) {
         const FsCall& call = run.calls[i];
         if (!counts(call, run.folder))
             continue;
-        if (call.kind == FsCall::Kind::Mark && call.path.contains(markText)) {
+        if (call.kind == FsCall::Kind::Mark && !markText.isEmpty() && call.path.contains(markText)) {
             ++marks;
             for (const QString& what : unsynced.pending())
                 faults << QStringLiteral("before \"%1\": %2").arg(call.path, what);
         }
         unsynced.take(call, faults);
     }
-    if (marks == 0)
+    if (markText.isEmpty())
+        for (const QString& what : unsynced.pending())
+            faults << QStringLiteral("at the end: %1").arg(what);
+    else if (marks == 0)
         faults << QStringLiteral("no mark \"%1\" in the run (exit code %2):\n%3")
                       .arg(markText)
                       .arg(run.exitCode)

@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
 7 %1
 )",
              {"before \"Gotowe\": a/Ż.$$$ renamed to a/Ż without a sync of its folder"}},
+        // how QSaveFile writes: a file without a name, synced, then linked under its name
+        Case{"NamelessFileLinkedIntoPlace",
+             R"(
+7 openat(AT_FDCWD</w>, "/w", O_RDWR|O_CLOEXEC|O_TMPFILE, 0666) = 4</w/#123>(deleted)
+7 write(4</w/#123>(deleted), ""..., 100) = 100
+7 fdatasync(4</w/#123>(deleted)) = 0
+7 linkat(AT_FDCWD</w>, "/proc/self/fd/4", AT_FDCWD</w>, "/w/r.tzr", AT_SYMLINK_FOLLOW) = 0
+7 %1
+)",
+             {"before \"Gotowe\": #123 linked as r.tzr without a sync of its folder"}},
         Case{"NoMark", "7 fsync(3</w/T.db>) = 0\n", {"no mark \"Gotowe\" in the run (exit code -1):\n"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,6 +140,17 @@ TEST(DurabilityCheckTest, ChecksBeforeEveryMarkOfTheText) {
     EXPECT_EQ(shown(durabilityFaults(run, QStringLiteral("dyskietk"))),
               "before \"Włóż dyskietkę\": a/U.db.$$$ renamed to a/U.db without a sync of its folder");
     EXPECT_EQ(shown(durabilityFaults(run, QStringLiteral("Gotowe"))), "");
+}
+
+TEST(DurabilityCheckTest, WithoutAMarkTextChecksTheEndOfTheRun) {
+    const RecordedRun run = runOf(QStringLiteral(R"(
+7 mkdir("/w/Dane", 0777) = 0
+7 fsync(6</w>) = 0
+7 %1
+7 write(3</w/drives.ini>, ""..., 10) = 10
+)"),
+                                  {QStringLiteral("/w/drives.ini")});
+    EXPECT_EQ(shown(durabilityFaults(run, QString())), "at the end: bytes written to drives.ini");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
+#include <cctype>
 
 namespace {
 
@@ -28,7 +29,14 @@ struct Token {
             path.chop(10);
         return path;
     }
-    long long number() const { return text.trimmed().toLongLong(); }
+    // The number in front, such as a descriptor before its path.
+    long long number() const {
+        const QByteArray trimmed = text.trimmed();
+        qsizetype digits = 0;
+        while (digits < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[digits])))
+            ++digits;
+        return trimmed.left(digits).toLongLong();
+    }
 
     static QByteArray unescape(const QByteArray& from, char end) {
         QByteArray out;
@@ -155,6 +163,15 @@ private:
         return resolved(call.args.value(index + 1).quoted(), call.args.value(index).fdPath());
     }
 
+    // A file linked through its descriptor, /proc/self/fd/N, is the file that descriptor was opened on.
+    QString linkedPath(const QByteArray& path, const QByteArray& base) const {
+        static const QRegularExpression descriptor(QStringLiteral("^/proc/(?:self|\\d+)/fd/(\\d+)$"));
+        const auto match = descriptor.match(QString::fromUtf8(path));
+        if (match.hasMatch())
+            return m_descriptors.value(match.captured(1).toLongLong());
+        return resolved(path, base);
+    }
+
     void add(FsCall::Kind kind, const QString& path, const QString& target = {}) {
         calls.push_back({kind, path, target});
     }
@@ -173,6 +190,7 @@ private:
             const QByteArray flags =
                 name == "creat" ? "O_CREAT|O_TRUNC" : call.args.value(name == "openat" ? 2 : 1).text;
             const QString path = QString::fromUtf8(call.result.fdPath());
+            m_descriptors[call.result.number()] = path;
             if (flags.contains("O_CREAT"))
                 add(FsCall::Kind::Create, path);
             if (flags.contains("O_TRUNC"))
@@ -189,6 +207,12 @@ private:
                 resolved(call.args.value(1).quoted()));
         } else if (name == "renameat" || name == "renameat2") {
             add(FsCall::Kind::Rename, atPath(call, 0), atPath(call, 2));
+        } else if (name == "link") {
+            add(FsCall::Kind::Link, linkedPath(call.args.value(0).quoted(), {}),
+                resolved(call.args.value(1).quoted()));
+        } else if (name == "linkat") {
+            add(FsCall::Kind::Link, linkedPath(call.args.value(1).quoted(), call.args.value(0).fdPath()),
+                atPath(call, 2));
         } else if (name == "mkdir") {
             add(FsCall::Kind::MakeFolder, resolved(call.args.value(0).quoted()));
         } else if (name == "mkdirat") {
@@ -207,6 +231,7 @@ private:
     // One for the whole tree: its threads share it, and the programs traced start no others.
     QString m_folder;
     QHash<int, QByteArray> m_unfinished;
+    QHash<long long, QString> m_descriptors; // the file each descriptor was last opened on
 };
 
 } // namespace

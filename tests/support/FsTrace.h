@@ -11,6 +11,7 @@ struct FsCall {
         Write,  // bytes written, or the file emptied or cut to a size
         Sync,   // fsync or fdatasync, of a file or of a folder
         Rename,
+        Link, // a second name for a file, such as the final name of an O_TMPFILE one
         MakeFolder,
         Remove, // a file or a folder
         Mark,   // a point the traced program named (see FsRecorder.h)

@@ -48,19 +48,18 @@ TEST(TextFit, TooWideTextIsNarrowedJustEnoughOnEveryDevice) {
             const QFont font = toQFont(c.font);
             const double width = c.widthMm * pixelsPerMm;
             const double natural = QFontMetricsF(font, device).horizontalAdvance(c.text);
-            const FittedText fitted = fitText(c.text, font, width, device);
+            const FittedText fitted = TextFitter(font, device).fit(c.text, width);
             const std::string what = c.text.toStdString() + " at " + std::to_string(device->logicalDpiX());
 
-            EXPECT_DOUBLE_EQ(fitted.width, QFontMetricsF(fitted.font, device).horizontalAdvance(c.text))
-                << what;
-            if (natural <= width) {
-                EXPECT_EQ(fitted.font, font) << what;
+            const QFont drawn = fitted.narrower.value_or(font);
+            EXPECT_DOUBLE_EQ(fitted.width, QFontMetricsF(drawn, device).horizontalAdvance(c.text)) << what;
+            EXPECT_EQ(fitted.narrower.has_value(), natural > width) << what;
+            if (natural <= width)
                 continue;
-            }
             EXPECT_LE(fitted.width, width) << what;
             EXPECT_GE(fitted.width, 0.95 * width) << what << ": no narrower than needed";
-            EXPECT_LT(fitted.font.stretch(), 100) << what;
-            EXPECT_EQ(fitted.font.pointSizeF() < font.pointSizeF(), c.smaller) << what;
+            EXPECT_LT(drawn.stretch(), 100) << what;
+            EXPECT_EQ(drawn.pointSizeF() < font.pointSizeF(), c.smaller) << what;
         }
     }
 }
