@@ -1,5 +1,7 @@
 #include "tests/support/FsRecorder.h"
 
+#include "tests/support/TracedEnvironment.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +81,7 @@ RecordedRun FsRecorder::run(const QString& program, const QStringList& arguments
     const QString traceFile = scratch.filePath(QStringLiteral("trace.txt"));
     const QString listing = scratch.filePath(QStringLiteral("listing.txt"));
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = tracedEnvironment();
     env.insert(QStringLiteral("TMPDIR"), run.folder);
     env.insert(QString::fromLatin1(kListingVariable), listing);
     for (const QString& entry : environment)

@@ -2,6 +2,7 @@
 
 #include "app/data/TableLayouts.h"
 #include "tests/support/DataFileReader.h"
+#include "tests/support/TracedEnvironment.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ NewDataOutcome runNewData(const QStringList& arguments, const QString& workingFo
     command << qEnvironmentVariable("TALERZAN_BIN") + "/talerzan-newdata" << arguments;
     QProcess tool;
     tool.setWorkingDirectory(workingFolder);
+    if (!wrapper.isEmpty())
+        tool.setProcessEnvironment(tracedEnvironment());
     tool.start(command.takeFirst(), command);
     EXPECT_TRUE(tool.waitForFinished(30000));
     const QByteArray errors = tool.readAllStandardError();
