@@ -134,19 +134,25 @@ void DataGrid::showCell(int row, int column) {
 // The user's move to another cell: the open editor is written first and, for another row, the
 // table moves there. A refused text or a failed move keeps the cell where it was.
 bool DataGrid::takeCell(const QModelIndex& current) {
-    if (!guarded([&] { m_cells->writeInput(); }))
-        return false;
-    tz::db::Table* table = m_model->table();
-    if (!table || !current.isValid() || current.row() == table->currentRow())
-        return true;
-    const bool moved = guarded([&] { table->moveToRow(current.row()); });
-    return moved && table->currentRow() == current.row();
+    bool taken = false;
+    guarded([&] {
+        m_cells->writeInput();
+        tz::db::Table* table = m_model->table();
+        if (table && current.isValid() && current.row() != table->currentRow())
+            table->moveToRow(current.row());
+        taken = !table || !current.isValid() || table->currentRow() == current.row();
+    });
+    return taken;
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (!m_following && !takeCell(current)) {
-        const tz::db::Table* table = m_model->table();
-        showCell(table ? table->currentRow() : -1, previous.isValid() ? previous.column() : 0);
+        int row = -1;
+        guarded([&] {
+            if (const tz::db::Table* table = m_model->table())
+                row = table->currentRow();
+        });
+        showCell(row, previous.isValid() ? previous.column() : 0);
         return;
     }
     QTableView::currentChanged(current, previous);
