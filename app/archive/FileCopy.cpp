@@ -6,6 +6,7 @@
 #include "platform/forms/FileList.h"
 #include "platform/os/DiskSpace.h"
 #include "platform/os/DosPath.h"
+#include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
 #include "platform/os/FileSearch.h"
 #include "platform/os/Files.h"
@@ -163,7 +164,7 @@ void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const 
                 heldTarget->replaceBy(host(temporary));
                 written->close();
             } else {
-                tz::os::replaceFile(temporary, target);
+                tz::os::putFileInPlace(temporary, target);
                 written->close();
             }
         } catch (const tz::os::IoError& error) {

@@ -11,6 +11,7 @@
 #include "platform/forms/Messages.h"
 #include "platform/os/DiskSpace.h"
 #include "platform/os/DosPath.h"
+#include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
 
 #include <QFile>
@@ -160,6 +161,9 @@ bool TOdtwarzanieDanych::restoreFiles(const ArchivePaths& paths, const QString& 
         return true;
     });
     hideBanner();
+    // The tables given back take their journals along; the restore is done once that is on the disk.
+    m_heldTables.clear();
+    tz::os::syncFolder(paths.dataFolder);
     return true;
 }
 

@@ -86,5 +86,7 @@ void TTowary::KopiujClick(QObject*) {
         KopiowanieRekordow->setText(QString());
         throw;
     }
+    // the count tells the user the lines are there, so they are committed before it shows
+    sideTable.flush();
     showBanner(QStringLiteral("Skopiowałem ") + QString::number(copied) + QStringLiteral(" rekordów"));
 }

@@ -35,10 +35,17 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-sqlite3* rawOpen(const QString& path) {
+// FULL leaves the journal's deletion unsynced, so a cut can undo the commit; EXTRA syncs the folder
+// after it, as the engine does.
+enum class Sync { Full, Extra };
+
+sqlite3* rawOpen(const QString& path, Sync sync = Sync::Full) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 sync == Sync::Full ? "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL"
+                                    : "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA",
+                 nullptr, nullptr, nullptr);
     return db;
 }
 
@@ -57,6 +64,13 @@ std::unique_ptr<Table> openPurchases(const QString& folder) {
 void report(const char* what, double engine, double raw, double target) {
     std::printf("  %-44s engine %9.4f s  raw %9.4f s  ratio %5.2f  (target <= %.1f)\n", what, engine, raw,
                 engine / raw, target);
+}
+
+// A write measured against both raw modes; the target holds against EXTRA, the same durability.
+void reportWrite(const char* what, double engine, double rawFull, double rawExtra, double target) {
+    std::printf("  %-44s engine %9.4f s  raw FULL %9.4f s  raw EXTRA %9.4f s  ratio to FULL %5.2f"
+                "  to EXTRA %5.2f  (target <= %.1f)\n",
+                what, engine, rawFull, rawExtra, engine / rawFull, engine / rawExtra, target);
 }
 
 // a. index, link to one supplier, filter one month through the callback
@@ -159,70 +173,92 @@ void fullWalk(const QString& folder, const QString& path) {
         std::printf("     (checksums differ: %f vs %f)\n", checksum, rawSum);
 }
 
+// Write steps run in rounds that alternate the engine and both raw modes, so that a change of the
+// machine's load in the middle of the run falls on every side alike.
+constexpr int kWriteRounds = 5;
+
 // c. one appended line posted and flushed; in an index order the post moves it to its place in the view
 void appendFlush(const QString& folder, const QString& path, const QString& index, const char* what) {
-    auto t = openPurchases(folder);
-    t->setIndexName(index);
-    std::vector<double> engine, raw;
-    for (int i = 0; i < 200; ++i)
-        engine.push_back(seconds([&] {
-            t->append();
-            t->fieldByName("Symbol").setValue("NOWY");
-            t->fieldByName("NumerDostawcy").setValue(5);
-            t->fieldByName("Ilosc").setValue(2.0);
-            t->post();
-            Check(DbiSaveChanges(t.get()));
-        }));
-    t.reset();
-    sqlite3* db = rawOpen(path);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO Towary(Symbol, NumerDostawcy, Ilosc) VALUES('NOWY', 5, 2.0)", -1, &st,
-                       nullptr);
-    for (int i = 0; i < 200; ++i)
-        raw.push_back(seconds([&] {
-            rawExec(db, "BEGIN IMMEDIATE");
-            sqlite3_step(st);
-            sqlite3_reset(st);
-            rawExec(db, "COMMIT");
-        }));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    report(what, median(engine), median(raw), 1.5);
+    constexpr int perRound = 40;
+    std::vector<double> engine, rawFull, rawExtra;
+    const auto rawAppends = [&](Sync sync, std::vector<double>& times) {
+        sqlite3* db = rawOpen(path, sync);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Towary(Symbol, NumerDostawcy, Ilosc) VALUES('NOWY', 5, 2.0)", -1,
+                           &st, nullptr);
+        for (int i = 0; i < perRound; ++i)
+            times.push_back(seconds([&] {
+                rawExec(db, "BEGIN IMMEDIATE");
+                sqlite3_step(st);
+                sqlite3_reset(st);
+                rawExec(db, "COMMIT");
+            }));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    };
+    for (int round = 0; round < kWriteRounds; ++round) {
+        auto t = openPurchases(folder);
+        t->setIndexName(index);
+        for (int i = 0; i < perRound; ++i)
+            engine.push_back(seconds([&] {
+                t->append();
+                t->fieldByName("Symbol").setValue("NOWY");
+                t->fieldByName("NumerDostawcy").setValue(5);
+                t->fieldByName("Ilosc").setValue(2.0);
+                t->post();
+                Check(DbiSaveChanges(t.get()));
+            }));
+        t.reset();
+        rawAppends(Sync::Full, rawFull);
+        rawAppends(Sync::Extra, rawExtra);
+    }
+    reportWrite(what, median(engine), median(rawFull), median(rawExtra), 1.5);
 }
 
-// d. a walk editing and posting 10,000 lines
+// d. a walk editing and posting 10,000 lines, each round writing new values
 void editWalk(const QString& folder, const QString& path) {
-    auto t = openPurchases(folder);
-    const double engine = seconds([&] {
-        t->disableControls();
-        t->first();
-        for (int n = 0; n < 10000 && !t->eof(); ++n) {
-            t->edit();
-            t->fieldByName("WartoscNetto")
-                .setValue(t->fieldByName("Ilosc").value() * t->fieldByName("CenaNetto").value());
-            t->post();
-            t->next();
-        }
-        t->enableControls();
-        t->flush();
-    });
-    t.reset();
-    sqlite3* db = rawOpen(path);
-    const double raw = seconds([&] {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE Towary SET WartoscNetto = Ilosc * CenaNetto + 1 WHERE rowid = ?", -1,
-                           &st, nullptr);
-        rawExec(db, "BEGIN IMMEDIATE");
-        for (int id = 1; id <= 10000; ++id) {
-            sqlite3_bind_int(st, 1, id);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        rawExec(db, "COMMIT");
-        sqlite3_finalize(st);
-    });
-    sqlite3_close(db);
-    report("d. edit and post 10,000 lines, flush", engine, raw, 2.0);
+    std::vector<double> engine, rawFull, rawExtra;
+    const auto rawEdits = [&](Sync sync, int round) {
+        sqlite3* db = rawOpen(path, sync);
+        const double raw = seconds([&] {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "UPDATE Towary SET WartoscNetto = Ilosc * CenaNetto + ? WHERE rowid = ?",
+                               -1, &st, nullptr);
+            rawExec(db, "BEGIN IMMEDIATE");
+            for (int id = 1; id <= 10000; ++id) {
+                sqlite3_bind_int(st, 1, round + 1);
+                sqlite3_bind_int(st, 2, id);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            rawExec(db, "COMMIT");
+            sqlite3_finalize(st);
+        });
+        sqlite3_close(db);
+        return raw;
+    };
+    for (int round = 0; round < kWriteRounds; ++round) {
+        auto t = openPurchases(folder);
+        engine.push_back(seconds([&] {
+            t->disableControls();
+            t->first();
+            for (int n = 0; n < 10000 && !t->eof(); ++n) {
+                t->edit();
+                t->fieldByName("WartoscNetto")
+                    .setValue(t->fieldByName("Ilosc").value() * t->fieldByName("CenaNetto").value() +
+                              Value(double(round)));
+                t->post();
+                t->next();
+            }
+            t->enableControls();
+            t->flush();
+        }));
+        t.reset();
+        rawFull.push_back(rawEdits(Sync::Full, round));
+        rawExtra.push_back(rawEdits(Sync::Extra, round));
+    }
+    reportWrite("d. edit and post 10,000 lines, flush", median(engine), median(rawFull), median(rawExtra),
+                2.0);
 }
 
 // e. the pack after deleting half the lines, against VACUUM of an identical copy

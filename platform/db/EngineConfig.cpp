@@ -2,6 +2,8 @@
 
 #include "platform/os/CodePage.h"
 #include "platform/os/ConfigDir.h"
+#include "platform/os/DurableFiles.h"
+#include "platform/os/Errors.h"
 
 namespace tz::db {
 namespace {
@@ -84,15 +86,30 @@ void EngineConfig::write(const QByteArray& oemName, const EngineAlias& alias) {
     m_settings.setValue(kTypeKey, alias.driverType);
     m_settings.setValue(kParamsKey, alias.params);
     m_settings.endGroup();
+    m_changed = true;
 }
 
 void EngineConfig::remove(const QByteArray& oemName) {
     m_settings.remove(groupKey(oemName));
+    m_changed = true;
 }
 
 bool EngineConfig::sync() {
-    m_settings.sync();
-    return m_settings.status() == QSettings::NoError;
+    try {
+        // QSettings would make the folder itself, without syncing it into its parent
+        if (m_changed)
+            os::createFolderPath(os::configDir());
+        m_settings.sync();
+        if (m_settings.status() != QSettings::NoError)
+            return false;
+        // the new file is synced before its rename, but the rename is the folder's
+        if (m_changed)
+            os::syncFolder(os::configDir());
+        m_changed = false;
+        return true;
+    } catch (const os::IoError&) {
+        return false;
+    }
 }
 
 std::optional<EngineAlias> findAlias(const QString& aliasName) {

@@ -34,11 +34,13 @@ public:
     void write(const QByteArray& oemName, const EngineAlias& alias);
     void remove(const QByteArray& oemName);
 
-    // Writes pending changes and takes in those of other processes; false when the file cannot be written.
+    // Writes pending changes, so that they survive a power cut, and takes in those of other processes;
+    // false when the file cannot be written.
     bool sync();
 
 private:
     QSettings m_settings;
+    bool m_changed = false;
 };
 
 } // namespace tz::db

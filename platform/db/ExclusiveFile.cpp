@@ -1,7 +1,9 @@
 #include "platform/db/ExclusiveFile.h"
 
+#include "platform/db/DurableCommits.h"
 #include "platform/db/Errors.h"
 #include "platform/db/TableStore.h"
+#include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
 
 #include <QFile>
@@ -66,6 +68,7 @@ ExclusiveFile::ExclusiveFile(const QString& hostPath)
         // closes; taking it plays back a hot journal first.
         sqlite3_exec(m_db, "PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr,
                      nullptr);
+        sqlite3_exec(m_db, kDurableCommits, nullptr, nullptr, nullptr);
         const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
             throw TableStore::inUse(m_path);
@@ -122,6 +125,7 @@ void ExclusiveFile::copyFrom(const QString& sourceHostPath, const Progress& prog
         tz::os::throwIoError(sourceHostPath);
     }
     sqlite3_busy_timeout(source, kBusyMs);
+    sqlite3_exec(source, kDurableCommits, nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", source, "main");
     if (!backup) {
         sqlite3_close(source);
@@ -141,8 +145,7 @@ void ExclusiveFile::copyFrom(const QString& sourceHostPath, const Progress& prog
 
 void ExclusiveFile::replaceBy(const QString& newHostPath) {
     ::unlink(native(m_path + QStringLiteral("-journal")).constData());
-    if (::rename(native(newHostPath).constData(), native(m_path).constData()) != 0)
-        tz::os::throwIoError(m_path);
+    tz::os::putFileInPlace(newHostPath, m_path);
     // The journal name now belongs to the new file: the old one's connection goes without touching it.
     sqlite3_close(m_db);
     m_db = nullptr;

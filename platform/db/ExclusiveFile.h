@@ -35,7 +35,7 @@ public:
     // connection on the file, idle ones of other programs included; a failure leaves the old content.
     // tz::os::IoError naming this file's host path when SQLite fails.
     void copyFrom(const QString& sourceHostPath, const Progress& progress);
-    // Puts a complete file in place of this one; a journal beside the old one goes first.
+    // Puts a complete file in place of this one, durably; a journal beside the old one goes first.
     void replaceBy(const QString& newHostPath);
 
 private:

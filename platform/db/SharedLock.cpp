@@ -1,5 +1,6 @@
 #include "platform/db/SharedLock.h"
 
+#include "platform/db/DurableCommits.h"
 #include "platform/db/TableStore.h"
 #include "platform/os/Errors.h"
 
@@ -36,6 +37,8 @@ SharedLock::SharedLock(const QString& hostPath) {
         return;
     }
     sqlite3_busy_timeout(m_db, kBusyMs);
+    // the open below may roll back a hot journal, and that rollback is a commit too
+    sqlite3_exec(m_db, kDurableCommits, nullptr, nullptr, nullptr);
     const int rc = sqlite3_exec(m_db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return;

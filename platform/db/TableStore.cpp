@@ -1,8 +1,10 @@
 #include "platform/db/TableStore.h"
 
+#include "platform/db/DurableCommits.h"
 #include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Table.h"
+#include "platform/os/DurableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -235,7 +237,7 @@ void TableStore::openFile() {
     sqlite3_busy_timeout(m_db, kBusyMs);
     try {
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        exec(QString::fromLatin1(kDurableCommits));
         exec(QStringLiteral("PRAGMA cache_size=-32768"));
         loadSchema();
         m_stamp = currentStamp();
@@ -677,6 +679,8 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
             sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         rc != SQLITE_OK)
         throw fail(rc);
+    if (const int rc = sqlite3_exec(db, kDurableCommits, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        throw fail(rc);
     QStringList primary;
     for (const IndexDef& ix : indexes)
         if (ix.primary)
@@ -749,6 +753,7 @@ void TableStore::create(const QString& path, const FieldDefs& fields, const Inde
         QFile::remove(tmp);
         throw held ? fileInUse(path) : systemFailure(ErrIo, EngineText::CreateTable, renameError, path);
     }
+    tz::os::syncFolderOf(path);
 }
 
 void TableStore::pack(const QString& path) {

@@ -80,6 +80,10 @@ void setResponder(Responder r) {
     responder() = std::move(r);
 }
 
+Responder currentResponder() {
+    return responder();
+}
+
 void showMessage(const QString& text) {
     ask({BoxKind::Plain, applicationTitle(), text});
 }

@@ -27,6 +27,8 @@ using Responder = std::function<Answer(const Message&)>;
 
 // A responder set here answers every box instead of a real dialog; an empty one restores the dialogs.
 void setResponder(Responder responder);
+// The responder in place, empty when the dialogs answer.
+Responder currentResponder();
 
 void showMessage(const QString& text);
 Answer askYesNo(const QString& text, const QString& caption);

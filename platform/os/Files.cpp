@@ -1,6 +1,7 @@
 #include "platform/os/Files.h"
 
 #include "platform/os/DosPath.h"
+#include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
 
 #include <QFile>
@@ -30,10 +31,13 @@ int openOrThrow(const QString& dosPath, int flags) {
 
 bool createFolder(const QString& dosPath) {
     try {
-        return ::mkdir(hostName(dosPath).constData(), 0777) == 0;
+        if (::mkdir(hostName(dosPath).constData(), 0777) != 0)
+            return false;
     } catch (const IoError&) {
         return false;
     }
+    syncFolderOf(dosPath);
+    return true;
 }
 
 bool deleteFile(const QString& dosPath) {
@@ -60,18 +64,6 @@ bool deleteUnheldFile(const QString& dosPath) {
     } catch (const IoError&) {
         return false;
     }
-}
-
-void replaceFile(const QString& sourceDosPath, const QString& targetDosPath) {
-    const QByteArray source = hostName(sourceDosPath);
-    const QByteArray target = hostName(targetDosPath);
-    struct stat info {};
-    if (::lstat(target.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0) {
-        errno = EACCES;
-        throwIoError(targetDosPath);
-    }
-    if (::rename(source.constData(), target.constData()) != 0)
-        throwIoError(targetDosPath);
 }
 
 File File::openRead(const QString& dosPath) {

@@ -4,7 +4,8 @@
 
 namespace tz::os {
 
-// Creates one folder; false when it exists already or the system refuses.
+// Creates one folder and syncs it into its parent; false when it exists already or the system
+// refuses the creation. A failed sync raises IoError.
 bool createFolder(const QString& dosPath);
 
 // Deletes one file; false when it does not exist, is a folder, is read-only (no write permission
@@ -14,11 +15,6 @@ bool deleteFile(const QString& dosPath);
 // Deletes a file only when no process holds it (File::createHeld); false when one does or the
 // deletion fails.
 bool deleteUnheldFile(const QString& dosPath);
-
-// Puts a file in place of another in one step: the target keeps either its old bytes or the new
-// ones, never a mix. Both paths must lie on one file system (one folder is the usual case).
-// IoError when the system refuses.
-void replaceFile(const QString& sourceDosPath, const QString& targetDosPath);
 
 // An open file moved in blocks. Every failure raises IoError with the system's reason.
 class File {

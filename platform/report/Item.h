@@ -26,7 +26,8 @@ struct ItemContext {
     const Regional* regional = nullptr;
 };
 
-// A printable item of a band. Its box has a fixed size: text wraps inside it and is cut at its edge.
+// A printable item of a band. Its box has a fixed size: text wraps inside it, a line too wide for it draws
+// narrower, and what reaches below it is cut.
 class Item {
 public:
     Item(QString name, Geometry geometry);

@@ -72,7 +72,7 @@ void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContex
     if (!item.isTransparent())
         page.ops.push_back(fill(box));
     for (const TextLine& piece : text.lines) {
-        // Only whole lines are printed, but the first always is, cut to the box if it must be.
+        // Only whole lines are printed, but the first always is, cut at the box's bottom if it must be.
         const bool first = &piece == &text.lines.front();
         if (!first && piece.top + piece.height > box.height() + 1e-9)
             break;
@@ -81,7 +81,7 @@ void PageBuilder::placeItem(const Item& item, const Band& band, const ItemContex
         PageOp op;
         op.kind = PageOp::Kind::Text;
         op.rect = QRectF(box.left(), box.top() + piece.top, box.width(), piece.height);
-        if (piece.top + piece.height > box.height() || piece.width > box.width())
+        if (piece.top + piece.height > box.height())
             op.clip = box;
         op.font = font;
         op.text = piece.text;

@@ -1,24 +1,28 @@
 #include "platform/report/PageRenderer.h"
 
+#include "platform/report/TextFit.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 
 namespace tz::report {
 namespace {
 
-Qt::Alignment toQt(Alignment alignment) {
+// Where a line of that width starts in its box.
+qreal lineStart(const QRectF& box, qreal width, Alignment alignment) {
     switch (alignment) {
     case Alignment::Centre:
-        return Qt::AlignHCenter;
+        return box.left() + (box.width() - width) / 2;
     case Alignment::Right:
-        return Qt::AlignRight;
+        return box.right() - width;
     case Alignment::Left:
         break;
     }
-    return Qt::AlignLeft;
+    return box.left();
 }
 
 QPageLayout paperLayout(const PreparedReport& report) {
@@ -53,6 +57,8 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     const ReportFont* currentFont = nullptr;
+    std::optional<TextFitter> fitter;
+    bool drawsNarrower = false;
     for (const PageOp& op : page.ops) {
         switch (op.kind) {
         case PageOp::Kind::Fill:
@@ -61,17 +67,30 @@ void paintPage(QPainter& painter, const PreparedPage& page) {
         case PageOp::Kind::Line:
             painter.drawLine(QLineF(op.line.p1() * scale, op.line.p2() * scale));
             break;
-        case PageOp::Kind::Text:
+        case PageOp::Kind::Text: {
+            const QRectF box = px(op.rect);
             if (!currentFont || *currentFont != op.font) {
-                painter.setFont(toQFont(op.font));
+                fitter.emplace(toQFont(op.font), painter.device());
+                painter.setFont(fitter->font());
                 currentFont = &op.font;
+                drawsNarrower = false;
+            }
+            const FittedText text = fitter->fit(op.text, box.width());
+            if (text.narrower) {
+                painter.setFont(*text.narrower);
+                drawsNarrower = true;
+            } else if (drawsNarrower) {
+                painter.setFont(fitter->font());
+                drawsNarrower = false;
             }
             if (!op.clip.isNull())
                 painter.setClipRect(px(op.clip));
-            painter.drawText(px(op.rect), int(toQt(op.alignment) | Qt::AlignTop | Qt::TextDontClip), op.text);
+            painter.drawText(QPointF(lineStart(box, text.width, op.alignment), box.top() + text.ascent),
+                             op.text);
             if (!op.clip.isNull())
                 painter.setClipping(false);
             break;
+        }
         }
     }
     painter.restore();

@@ -1,5 +1,6 @@
 #include "platform/report/PreparedReport.h"
 
+#include "platform/os/DurableFiles.h"
 #include "platform/os/OsTexts.h"
 #include "platform/report/ReportTexts.h"
 
@@ -58,6 +59,7 @@ void PreparedReport::save(const QString& path) const {
     }
     if (out.status() != QDataStream::Ok || !file.commit())
         throw fileError(ReportText::CannotWrite, path);
+    tz::os::syncFolderOf(path);
 }
 
 PreparedReport PreparedReport::load(const QString& path) {

@@ -42,7 +42,7 @@ TextLines breakText(const QString& text, const ReportFont& font, double width) {
             piece.chop(1);
         const double lineWidth = line.naturalTextWidth() * mmPerPixel;
         result.naturalWidth = std::max(result.naturalWidth, lineWidth);
-        result.lines.push_back({piece, top, height, lineWidth});
+        result.lines.push_back({piece, top, height});
         top += height;
     }
     layout.endLayout();

@@ -10,7 +10,6 @@ struct TextLine {
     QString text;
     double top = 0; // mm below the first line's top
     double height = 0;
-    double width = 0;
 };
 
 struct TextLines {

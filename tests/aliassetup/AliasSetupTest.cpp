@@ -4,6 +4,8 @@
 #include "platform/db/Errors.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/Drives.h"
+#include "tests/support/DurabilityCheck.h"
+#include "tests/support/RecordedToExit.h"
 
 #include <QDir>
 #include <QProcess>
@@ -137,4 +139,15 @@ TEST_F(ConfigHome, WithItsDefaultsTheEngineFindsTheDataFolderOnTheCurrentDrive) 
     QDir::setCurrent(m_configHome.path());
     EXPECT_THROW(resolveDatabaseFolder("dane_bar"), EngineError) << "drive d holds no data folder";
     QDir::setCurrent(saved);
+}
+
+// The configuration file and its folder are on the disk before the tool ends, so a cut afterwards
+// keeps the alias.
+TEST(AliasSetupDurability, TheAliasIsOnTheDiskWhenTheToolEnds) {
+    if (const std::optional<QString> reason = FsRecorder::unavailable())
+        GTEST_SKIP() << reason->toStdString();
+    const RecordedRun run = recordedToExit(toolFolder() + "/AliasSetup", {});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(QFileInfo(run.folder + "/.config/talerzan/engine.ini").size() > 0);
+    EXPECT_EQ(durabilityFaults(run, "exit").join(u'\n').toStdString(), "");
 }

@@ -1,5 +1,5 @@
-#include "app/data/TableLayouts.h"
 #include "tests/support/DataFileReader.h"
+#include "tests/tools/NewDataRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,42 +9,17 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    QString errors;
-};
-
-Outcome runIn(const QString& workingFolder, const QStringList& arguments) {
-    QProcess tool;
-    tool.setWorkingDirectory(workingFolder);
-    tool.start(qEnvironmentVariable("TALERZAN_BIN") + "/talerzan-newdata", arguments);
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
-}
-
-int runNewData(const QStringList& arguments) {
-    return runIn(QDir::currentPath(), arguments).exitCode;
-}
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 TEST(NewData, CreatesTheEightTableFilesAndNothingElse) {
     QTemporaryDir root;
     const QString folder = root.filePath("Talz/Dane_bar");
-    ASSERT_EQ(runNewData({folder}), 0);
-    QStringList expected;
-    for (const TableLayout& layout : dataFolderLayouts())
-        expected << layout.fileName;
-    expected.sort();
-    EXPECT_EQ(entries(folder), expected);
+    ASSERT_EQ(runNewData({folder}).exitCode, 0);
+    EXPECT_EQ(folderEntries(folder), tableFileNames());
 }
 
 // The first filtered read of the purchases would otherwise make it, and the user would wait for it.
 TEST(NewData, MakesTheEnginesRangeIndexWithThePurchaseFile) {
     QTemporaryDir root;
-    ASSERT_EQ(runNewData({root.path()}), 0);
+    ASSERT_EQ(runNewData({root.path()}).exitCode, 0);
     EXPECT_TRUE(storedIndexes(root.filePath("Towary.DB")).contains("tz_DataZakupu"));
     EXPECT_EQ(checkIntegrity(root.filePath("Towary.DB")), "ok");
 }
@@ -55,8 +30,8 @@ TEST(NewData, RefusesAFolderThatHoldsATableFileInAnyLetterCase) {
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.write("keep me");
     stray.close();
-    EXPECT_NE(runNewData({root.path()}), 0);
-    EXPECT_EQ(entries(root.path()), QStringList{"towary.db"});
+    EXPECT_NE(runNewData({root.path()}).exitCode, 0);
+    EXPECT_EQ(folderEntries(root.path()), QStringList{"towary.db"});
     ASSERT_TRUE(stray.open(QIODevice::ReadOnly));
     EXPECT_EQ(stray.readAll(), "keep me");
 }
@@ -66,17 +41,17 @@ TEST(NewData, AnswersOptionsAndWrongArgumentCountsWithItsUsage) {
     const QList<QStringList> cases{{}, {"--help"}, {"-h"}, {"-x"}, {"--", "a"}, {"a", "b"}, {"--help", "a"}};
     for (const QStringList& arguments : cases) {
         QTemporaryDir work;
-        const Outcome run = runIn(work.path(), arguments);
+        const NewDataOutcome run = runNewData(arguments, work.path());
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.errors.startsWith("usage: talerzan-newdata FOLDER")) << run.errors.toStdString();
-        EXPECT_EQ(entries(work.path()), QStringList{}) << arguments.join(' ').toStdString();
+        EXPECT_EQ(folderEntries(work.path()), QStringList{}) << arguments.join(' ').toStdString();
     }
 }
 
 TEST(NewData, TakesAFolderNamedLikeAnOptionWhenItIsWrittenAsAPath) {
     QTemporaryDir work;
-    EXPECT_EQ(runIn(work.path(), {"./--help"}).exitCode, 0);
-    EXPECT_EQ(entries(work.path()), QStringList{"--help"});
+    EXPECT_EQ(runNewData({"./--help"}, work.path()).exitCode, 0);
+    EXPECT_EQ(folderEntries(work.path()), QStringList{"--help"});
 }
 
 } // namespace

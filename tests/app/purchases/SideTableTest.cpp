@@ -4,8 +4,11 @@
 #include "platform/os/Drives.h"
 #include "tests/app/purchases/TowaryFixture.h"
 #include "tests/support/DataFileReader.h"
+#include "tests/support/DurabilityCheck.h"
+#include "tests/support/MarkedBoxes.h"
 #include "tests/support/Printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -322,4 +325,22 @@ TEST_F(SideTableTest, PolishTextsAreCutByLettersAndCreateOverTheTableOpenOrClose
     });
 }
 
+// A cut after the program says so keeps the new table, its flag in the parameters and the copy.
+TEST_F(SideTableTest, TheTableAndTheCopyAreOnTheDiskBeforeTheProgramSaysSo) {
+    if (!isTraceDriver())
+        return expectDurableBefore({"Tablica została utworzona", "Skopiowałem"});
+    const int a = addSupplier(QStringLiteral("ALFA"));
+    addPurchase(a, {2025, 1, 15}, 1, 0, 0, QStringLiteral("ZIEMNIAKI"));
+    addPurchase(a, {2025, 1, 10}, 1, 0, 0, QStringLiteral("CEBULA"));
+    const MarkedBoxes marked;
+    inReview([&] {
+        markTraceStart();
+        Towary->TworzTablice->click();
+        ModulDanych1->TableDostawcy->first();
+        pickKind(WholePeriod);
+        QCoreApplication::processEvents();
+        Towary->Kopiuj->click();
+        markTrace(banner());
+    });
+}
 } // namespace

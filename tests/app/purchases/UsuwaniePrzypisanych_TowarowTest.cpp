@@ -5,6 +5,7 @@
 #include "tests/app/purchases/PurchaseRows.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/DurabilityCheck.h"
 #include "tests/support/FixedToday.h"
 #include "tests/support/Places.h"
 
@@ -285,4 +286,17 @@ TEST_F(PurgeWindowTest, TheNoteTellsWhatTheButtonsDo) {
     EXPECT_EQ(lines[5], "");
 }
 
+// A cut after the result is shown keeps the deletions and the packed file.
+TEST_F(PurgeWindowTest, TheDeletionsAndThePackAreOnTheDiskBeforeTheResultShows) {
+    if (!isTraceDriver())
+        return expectDurableBefore({kResult});
+    storeYearsAroundTheBoundaries();
+    messages.answerNext(Answer::Yes);
+    inWindow([&](TUsuwaniePrzypisanychTowarow& w) {
+        w.RadioGroupUsunTowary->setItemIndex(0);
+        markTraceStart();
+        QTest::mouseClick(w.Usuwanie, Qt::LeftButton);
+        markTrace(w.LabelIleUsunalem->text());
+    });
+}
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/MeniTalz.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/DurabilityCheck.h"
 #include "tests/support/UserGestures.h"
 
 #include <QApplication>
@@ -380,4 +381,18 @@ TEST_F(DostawcyTest, TheExitClosesBothTablesAndTheCloseBoxLeavesThemOpen) {
     }
 }
 
+// The save is done once control is back with the user: a cut then keeps the supplier.
+TEST_F(DostawcyTest, ASavedSupplierIsOnTheDiskWhenControlComesBack) {
+    if (!isTraceDriver())
+        return expectDurableBefore({"saved"});
+    storeSuppliers({"A", "B", "C"});
+    prepareLikeTheMainWindow();
+    markTraceStart();
+    Dostawcy->BitBtnDodajClick(Dostawcy->BitBtnDodaj);
+    suppliers().setFieldValue("Symbol", "NOWY");
+    suppliers().setFieldValue("Nazwa", "NOWY DOSTAWCA");
+    Dostawcy->BitBtnZapiszClick(Dostawcy->BitBtnZapisz);
+    QCoreApplication::processEvents();
+    markTrace("saved");
+}
 } // namespace

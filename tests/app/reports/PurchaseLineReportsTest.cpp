@@ -18,6 +18,7 @@ constexpr auto R = Alignment::Right;
 
 constexpr double kRowHeight = 4.8;
 constexpr double kRowTop = 0.3;
+constexpr double kSummaryHeight = 5.3;
 // The page header heights of the layout with the title block and of the one without.
 constexpr double kTitledHeader = 24.1;
 constexpr double kPlainHeader = 10.8;
@@ -293,6 +294,54 @@ TEST_F(PurchaseLineReportsTest, SupplierInTheHeaderIsTheSupplierTablesCurrentRow
     EXPECT_FALSE(pdf.find("Jabłko").empty());
     EXPECT_FALSE(pdf.find("Por").empty());
     EXPECT_EQ(wordAfter(pdf, 1, "Dostawca:"), "BETA");
+}
+
+TEST_F(PurchaseLineReportsTest, LargeNumbersPrintWholeInsideTheirBoxes) {
+    const PolishRegion region;
+    addSupplier("HURT");
+    addPurchase({.ilosc = 100.0,
+                 .cenaNetto = 99999.99,
+                 .wartoscNetto = 2749999.73,
+                 .cenaBrutto = 99999.99,
+                 .wartoscBrutto = 12345678.9,
+                 .cenaReferencyjna = 99999.99,
+                 .symbol = "A"});
+    addPurchase({.ilosc = 1000.0,
+                 .cenaNetto = 99999.99,
+                 .wartoscNetto = 12345678.9,
+                 .cenaBrutto = 99999.99,
+                 .wartoscBrutto = 2749999.73,
+                 .cenaReferencyjna = 99999.99,
+                 .symbol = "B"});
+    constexpr double kBoxHeight = kRowHeight - kRowTop;
+    struct Layout {
+        tz::report::Report* report;
+        double header;
+        double quantityX;
+        double netSumX;
+    } layouts[] = {{&titled(), kTitledHeader, 25.9, 53.7}, {&plain(), kPlainHeader, 25.1, 55.0}};
+    for (const Layout& layout : layouts) {
+        const PdfDocument pdf = render(*layout.report);
+        ASSERT_EQ(pdf.pages, 1);
+        const double first = layout.header + kRowTop;
+        const double second = first + kRowHeight;
+        expectTextsInsideBoxes(pdf, 1,
+                               {{"100,00", layout.quantityX, 6.9, first, R},
+                                {"1000,00", layout.quantityX, 6.9, second, R},
+                                {"99999,99", 51.6, 11.9, first, R},
+                                {"2749999,73", 63.8, 12.4, first, R},
+                                {"12345678,90", 63.8, 12.4, second, R},
+                                {"99999,99", 82.8, 12.4, second, R},
+                                {"12345678,90", 95.5, 12.7, first, R},
+                                {"2749999,73", 95.5, 12.7, second, R},
+                                {"99999,99", 108.7, 12.7, second, R}},
+                               kBoxHeight);
+        const double summary = second + kRowHeight;
+        expectTextsInsideBoxes(
+            pdf, 1,
+            {{"15095678,63", layout.netSumX, 21.2, summary, R}, {"15095678,63", 85.7, 22.5, summary, R}},
+            kSummaryHeight - kRowTop);
+    }
 }
 
 TEST_F(PurchaseLineReportsTest, NoPurchaseLinesGiveNoPage) {

@@ -81,6 +81,17 @@ void expectTextsIn(const PdfDocument& pdf, int page, const std::vector<TextIn>& 
             << page;
 }
 
+void expectTextsInsideBoxes(const PdfDocument& pdf, int page, const std::vector<TextIn>& texts,
+                            double height) {
+    expectTextsIn(pdf, page, texts);
+    for (const TextIn& t : texts) {
+        const QStringList inside = wordsInside(pdf, page, {t.x, t.y, t.width, height});
+        for (const QString& word : t.text.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(inside.contains(word)) << word.toStdString() << " inside " << t.x << " + " << t.width
+                                               << " at " << t.y << ", page " << page;
+    }
+}
+
 QStringList wordsInside(const PdfDocument& pdf, int page, const QRectF& box) {
     const QRectF onPaper = box.translated(kMargin, kMargin).adjusted(-0.05, -0.05, 0.05, 0.05);
     QStringList inside;

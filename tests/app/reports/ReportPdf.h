@@ -43,6 +43,10 @@ struct TextIn {
 
 void expectTextsIn(const PdfDocument& pdf, int page, const std::vector<TextIn>& texts);
 
+// Every text stands as expectTextsIn says and its words lie wholly inside the item's box of that height.
+void expectTextsInsideBoxes(const PdfDocument& pdf, int page, const std::vector<TextIn>& texts,
+                            double height);
+
 // The words of the page lying wholly inside the box, given in millimetres from the left and top margins.
 QStringList wordsInside(const PdfDocument& pdf, int page, const QRectF& box);
 

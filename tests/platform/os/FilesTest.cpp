@@ -1,6 +1,7 @@
 #include "platform/os/Files.h"
 
 #include "TempDrives.h"
+#include "platform/os/DurableFiles.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Errors.h"
 #include "platform/os/FileSearch.h"
@@ -96,11 +97,11 @@ TEST_F(FilesTest, CopiesInBlocksAndReplacesAnExistingTarget) {
     EXPECT_EQ(copy.readAll(), QByteArray(1500, 'x'));
 }
 
-TEST_F(FilesTest, ReplaceFilePutsTheNewBytesUnderTheOldNameInOneStep) {
+TEST_F(FilesTest, PutFileInPlacePutsTheNewBytesUnderTheOldNameInOneStep) {
     makeFile("dysk_c/Talz/Dane_bar/Towary.DB.$$$", "nowe");
     {
         tz::os::File live = tz::os::File::openRead("c:\\talz\\dane_bar\\towary.db");
-        tz::os::replaceFile("c:\\Talz\\Dane_bar\\Towary.DB.$$$", "c:\\talz\\dane_bar\\towary.db");
+        tz::os::putFileInPlace("c:\\Talz\\Dane_bar\\Towary.DB.$$$", "c:\\talz\\dane_bar\\towary.db");
         char block[2000];
         EXPECT_EQ(live.read(block, sizeof block), 1500) << "an open reader keeps the old bytes";
     }
@@ -139,12 +140,12 @@ TEST_F(FilesTest, FailuresRaiseIoErrorsWithTheSystemsReason) {
             full.write("abc", 3);
         },
         tz::os::IoErrorKind::DiskFull, ENOSPC, "/dev/full", "brak miejsca na dysku");
-    expectIoError([] { tz::os::replaceFile("c:\\Talz\\Brak.db", "c:\\Talz\\Dane_bar\\Towary.DB"); },
+    expectIoError([] { tz::os::putFileInPlace("c:\\Talz\\Brak.db", "c:\\Talz\\Dane_bar\\Towary.DB"); },
                   tz::os::IoErrorKind::NotFound, ENOENT, "c:\\Talz\\Dane_bar\\Towary.DB",
                   "nie znaleziono pliku lub folderu");
     makeFile("dysk_c/Talz/Nowy.db", "x");
     QFile::setPermissions(host("dysk_c/Talz/Dane_bar/Dostawcy.db"), QFile::ReadOwner);
-    expectIoError([] { tz::os::replaceFile("c:\\Talz\\Nowy.db", "c:\\Talz\\Dane_bar\\Dostawcy.db"); },
+    expectIoError([] { tz::os::putFileInPlace("c:\\Talz\\Nowy.db", "c:\\Talz\\Dane_bar\\Dostawcy.db"); },
                   tz::os::IoErrorKind::NoRights, EACCES, "c:\\Talz\\Dane_bar\\Dostawcy.db",
                   "brak uprawnień dostępu");
     EXPECT_TRUE(QFileInfo::exists(host("dysk_c/Talz/Nowy.db")));

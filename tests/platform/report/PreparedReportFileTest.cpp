@@ -1,5 +1,6 @@
 #include "ListLayout.h"
 #include "platform/report/PageRenderer.h"
+#include "tests/support/DurabilityCheck.h"
 
 #include <QFile>
 #include <QImage>
@@ -21,6 +22,18 @@ TEST(PreparedReportFile, SavedReportLoadsBackDrawingTheSamePages) {
     EXPECT_EQ(loaded.paperSize, prepared.paperSize);
     for (int page = 0; page < prepared.pageCount(); ++page)
         EXPECT_EQ(pageImage(loaded, page, 4), pageImage(prepared, page, 4)) << "page " << page + 1;
+}
+
+TEST(PreparedReportFile, ASavedReportIsOnTheDiskWhenSaveReturns) {
+    if (!isTraceDriver())
+        return expectDurableBefore({QStringLiteral("zapisany")});
+    QTemporaryDir dir;
+    auto rows = list::makeRows(5);
+    auto report = list::makeReport(*rows);
+    const PreparedReport prepared = report->prepare();
+    markTraceStart();
+    prepared.save(dir.filePath("saved.tzr"));
+    markTrace(QStringLiteral("zapisany"));
 }
 
 TEST(PreparedReportFile, ForeignOrDamagedFilesAreRefused) {
