@@ -159,7 +159,6 @@ void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const 
                 progress.advance(count);
             }
             progress.finish();
-            written->sync();
             if (heldTarget) {
                 heldTarget->replaceBy(host(temporary));
                 written->close();

@@ -215,10 +215,11 @@ void appendFlush(const QString& folder, const QString& path, const QString& inde
     reportWrite(what, median(engine), median(rawFull), median(rawExtra), 1.5);
 }
 
-// d. a walk editing and posting 10,000 lines, each round writing new values
+// d. a walk editing and posting 10,000 lines. Each pass writes values no pass wrote before: SQLite
+// leaves a page that an update does not change clean, and a pass that changed nothing would be free.
 void editWalk(const QString& folder, const QString& path) {
     std::vector<double> engine, rawFull, rawExtra;
-    const auto rawEdits = [&](Sync sync, int round) {
+    const auto rawEdits = [&](Sync sync, int offset) {
         sqlite3* db = rawOpen(path, sync);
         const double raw = seconds([&] {
             sqlite3_stmt* st = nullptr;
@@ -226,7 +227,7 @@ void editWalk(const QString& folder, const QString& path) {
                                -1, &st, nullptr);
             rawExec(db, "BEGIN IMMEDIATE");
             for (int id = 1; id <= 10000; ++id) {
-                sqlite3_bind_int(st, 1, round + 1);
+                sqlite3_bind_int(st, 1, offset);
                 sqlite3_bind_int(st, 2, id);
                 sqlite3_step(st);
                 sqlite3_reset(st);
@@ -246,7 +247,7 @@ void editWalk(const QString& folder, const QString& path) {
                 t->edit();
                 t->fieldByName("WartoscNetto")
                     .setValue(t->fieldByName("Ilosc").value() * t->fieldByName("CenaNetto").value() +
-                              Value(double(round)));
+                              Value(double(3 * round + 1)));
                 t->post();
                 t->next();
             }
@@ -254,8 +255,8 @@ void editWalk(const QString& folder, const QString& path) {
             t->flush();
         }));
         t.reset();
-        rawFull.push_back(rawEdits(Sync::Full, round));
-        rawExtra.push_back(rawEdits(Sync::Extra, round));
+        rawFull.push_back(rawEdits(Sync::Full, 3 * round + 2));
+        rawExtra.push_back(rawEdits(Sync::Extra, 3 * round + 3));
     }
     reportWrite("d. edit and post 10,000 lines, flush", median(engine), median(rawFull), median(rawExtra),
                 2.0);

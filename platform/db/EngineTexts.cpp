@@ -79,6 +79,8 @@ QString engineText(EngineText text) {
         return QStringLiteral("Nie można otworzyć tabeli");
     case EngineText::StoreRow:
         return QStringLiteral("Nie można zapisać wiersza");
+    case EngineText::EditRow:
+        return QStringLiteral("Nie można zmienić wiersza");
     case EngineText::DeleteRow:
         return QStringLiteral("Nie można usunąć wiersza");
     case EngineText::ReadTable:
@@ -95,6 +97,8 @@ QString engineText(EngineText text) {
         return QStringLiteral("%1: %2.\nPlik: %3");
     case EngineText::ReasonDamaged:
         return QStringLiteral("plik jest uszkodzony");
+    case EngineText::ReasonRowGone:
+        return QStringLiteral("nie ma go już w pliku, usunął go inny program");
     }
     return QString();
 }

@@ -47,6 +47,7 @@ enum class EngineText {
     OpenFile,
     OpenTable,
     StoreRow,
+    EditRow,
     DeleteRow,
     ReadTable,
     ReadLayout,
@@ -55,6 +56,7 @@ enum class EngineText {
     TableWork,
     ActionFailed, // %1 action, %2 reason, %3 file
     ReasonDamaged,
+    ReasonRowGone,
 };
 
 QString engineText(EngineText text);

@@ -30,6 +30,7 @@ enum ErrorCode {
     ErrEmptyTable = 10496,
     ErrNoSuchField = 10498,
     ErrRecordNotFound = 8710,
+    ErrRowGone = 8708, // another program deleted the row a cursor stands on
     ErrTableExists = 13057,
     ErrIo = 8451,
     ErrNotInitialized = 10497,

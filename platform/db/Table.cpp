@@ -474,6 +474,9 @@ void Table::edit() {
         insert();
         return;
     }
+    // the row was read before, maybe before another program deleted it
+    if (!m_store->hasRow(rowIdAt(m_position)))
+        rowGone(EngineText::EditRow);
     fire(m_events.beforeEdit);
     m_state = DataSetState::Edit;
     m_modified = false;
@@ -539,7 +542,8 @@ void Table::post() {
             if (m_changed[i])
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
         sqlite3_bind_int64(st, n + 1, rowId);
-        m_store->write(st, EngineText::StoreRow);
+        if (m_store->write(st, EngineText::StoreRow) == 0)
+            rowGone(EngineText::StoreRow);
         m_view->forget(rowId);
     }
     if (inserting || m_modified) {
@@ -599,7 +603,7 @@ void Table::remove() {
     sqlite3_stmt* st =
         m_store->statement(QStringLiteral("DELETE FROM %1 WHERE rowid=?1").arg(m_store->quotedTable()));
     sqlite3_bind_int64(st, 1, rowId);
-    m_store->write(st, EngineText::DeleteRow);
+    const bool deleted = m_store->write(st, EngineText::DeleteRow) > 0;
     const bool upToDate = m_view->generation == m_store->generation();
     m_store->changed();
     m_view->forget(rowId);
@@ -612,8 +616,12 @@ void Table::remove() {
     m_position = std::min(m_position, size - 1);
     m_state = DataSetState::Browse;
     m_modified = false;
-    loadCurrent();
-    m_eof = wasLast;
+    // a row another program deleted first is gone as asked; what else it changed is shown too
+    if (deleted)
+        loadCurrent();
+    else
+        rebuildView(true);
+    m_eof = wasLast || m_view->rows.empty();
     m_bof = m_position <= 0;
     dataEvent(int(Event::StateChanged));
     dataEvent(int(Event::DataSetChanged));
@@ -858,6 +866,19 @@ void Table::attachSource(DataSource* source) {
 
 void Table::detachSource(DataSource* source) {
     m_sources.removeAll(source);
+}
+
+// Whatever was typed into the vanished row goes with it; the view shows the file again before the
+// action ends with the error, so that nothing looks saved.
+void Table::rowGone(EngineText action) {
+    m_state = DataSetState::Browse;
+    m_modified = false;
+    m_store->changed(); // the other cursors on the file read it afresh too
+    refresh();
+    dataEvent(int(Event::StateChanged));
+    throw EngineError(ErrRowGone,
+                      engineText(EngineText::ActionFailed)
+                          .arg(engineText(action), engineText(EngineText::ReasonRowGone), describe()));
 }
 
 void Table::dataEvent(int event, Field* field) {

@@ -17,6 +17,7 @@ struct sqlite3_stmt;
 namespace tz::db {
 
 class DataSource;
+enum class EngineText;
 class TableStore;
 class TableView;
 struct ViewQuery;
@@ -185,6 +186,7 @@ private:
     void loadCurrent();
     void scrollTo(int position, bool markBof, bool markEof);
     void startNewRow(bool atEnd);
+    [[noreturn]] void rowGone(EngineText action);
     void dataEvent(int event, Field* field = nullptr);
     void fire(const DataSetEvent& event);
     QList<Value> masterValues(QStringList& detailColumns) const;

@@ -277,17 +277,26 @@ void TableStore::exec(const QString& sql) {
     check(sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), EngineText::TableWork);
 }
 
-void TableStore::write(sqlite3_stmt* st, EngineText what) {
+int TableStore::write(sqlite3_stmt* st, EngineText what) {
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) {
         sqlite3_reset(st);
-        return;
+        return sqlite3_changes(m_db);
     }
     // the message before the reset, which may clear it
     const EngineError failure =
         sqliteFailure(rc == SQLITE_BUSY ? ErrFileLocked : ErrIo, what, m_db, rc, m_path);
     sqlite3_reset(st);
     throw failure;
+}
+
+bool TableStore::hasRow(qint64 rowId) {
+    sqlite3_stmt* st = query(m_rowExistsSql);
+    sqlite3_bind_int64(st, 1, rowId);
+    const int rc = sqlite3_step(st);
+    check(rc, EngineText::ReadTable); // a statement that failed holds no lock: handed out again, it is reset
+    sqlite3_reset(st);
+    return rc == SQLITE_ROW;
 }
 
 sqlite3_stmt* TableStore::statement(const QString& sql) {
@@ -336,6 +345,7 @@ void TableStore::loadSchema() {
         cols << quote(f.name);
     m_columns = cols.join(QLatin1Char(','));
     m_rowByIdSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(m_columns, m_table);
+    m_rowExistsSql = QStringLiteral("SELECT 1 FROM %1 WHERE rowid=?1").arg(m_table);
     QStringList stored, marks;
     for (int i = 0; i < m_fields.size(); ++i)
         if (i != m_autoInc) {

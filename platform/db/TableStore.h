@@ -60,7 +60,9 @@ public:
     statement(const QString& sql);           // cached, reset before it is handed out; bind every parameter
     sqlite3_stmt* query(const QString& sql); // the same for a read, inside the read transaction
     void exec(const QString& sql);
-    void write(sqlite3_stmt* st, EngineText what); // runs a bound change; a failure names the file
+    // Runs a bound change and returns the rows it changed; a failure names the file.
+    int write(sqlite3_stmt* st, EngineText what);
+    bool hasRow(qint64 rowId); // whether the file holds the row now
     void beginWrite();
     void commit(); // ends the read transaction too
     // Deletes every row and commits at once, with the work pending before it. The freed pages are
@@ -124,7 +126,7 @@ private:
     FileStamp m_stamp;
     FieldDefs m_fields;
     int m_autoInc = -1;
-    QString m_table, m_columns, m_rowByIdSql, m_insertSql;
+    QString m_table, m_columns, m_rowByIdSql, m_rowExistsSql, m_insertSql;
     QHash<QByteArray, QString> m_updateSql;
     std::vector<bool> m_lastUpdateFields; // a walk changes the same fields row after row
     sqlite3_stmt* m_lastUpdate = nullptr;

@@ -139,11 +139,6 @@ qint64 File::write(const char* buffer, qint64 bytes) {
     return written;
 }
 
-void File::sync() {
-    if (::fsync(m_fd) != 0)
-        throwIoError(m_path);
-}
-
 void File::close() {
     const int fd = std::exchange(m_fd, -1);
     if (fd >= 0 && ::close(fd) != 0)

@@ -38,8 +38,6 @@ public:
     // The count actually written: fewer than asked when the disk fills part way through the
     // block. A block of which nothing can be written raises IoError.
     qint64 write(const char* buffer, qint64 bytes);
-    // Waits until the written bytes are on the disk.
-    void sync();
     void close();
 
     const QString& path() const { return m_path; }

@@ -64,13 +64,18 @@ std::optional<QString> FsRecorder::unavailable() {
     return reason;
 }
 
+FsRecorder::FsRecorder() : m_scratch(std::make_shared<QTemporaryDir>()) {
+    const QDir scratch(m_scratch->path());
+    scratch.mkdir(QStringLiteral("work"));
+    m_folder = QFileInfo(scratch.filePath(QStringLiteral("work"))).canonicalFilePath();
+}
+
 RecordedRun FsRecorder::run(const QString& program, const QStringList& arguments,
                             const QStringList& environment) const {
     RecordedRun run;
-    run.scratch = std::make_shared<QTemporaryDir>();
-    const QDir scratch(run.scratch->path());
-    scratch.mkdir(QStringLiteral("work"));
-    run.folder = QFileInfo(scratch.filePath(QStringLiteral("work"))).canonicalFilePath();
+    run.scratch = m_scratch;
+    run.folder = m_folder;
+    const QDir scratch(m_scratch->path());
     const QString traceFile = scratch.filePath(QStringLiteral("trace.txt"));
     const QString listing = scratch.filePath(QStringLiteral("listing.txt"));
 
@@ -89,9 +94,8 @@ RecordedRun FsRecorder::run(const QString& program, const QStringList& arguments
                   QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"),
                               QStringLiteral("-s"), QStringLiteral("0"), QStringLiteral("-e"),
                               QStringLiteral("signal=none"), QStringLiteral("-e"),
-                              QStringLiteral("trace=") + kTracedCalls, QStringLiteral("-o"), traceFile,
-                              QStringLiteral("--"), program} +
-                      arguments);
+                              QStringLiteral("trace=") + kTracedCalls, QStringLiteral("-o"), traceFile} +
+                      m_options + QStringList{QStringLiteral("--"), program} + arguments);
     if (!process.waitForFinished(kTimeoutMs)) {
         process.kill();
         process.waitForFinished();

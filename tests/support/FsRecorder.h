@@ -29,10 +29,21 @@ public:
     // Why this machine cannot record (no strace, or tracing not allowed), or nothing when it can.
     static std::optional<QString> unavailable();
 
+    FsRecorder();
+    // The folder the run will work in, known before it starts.
+    const QString& folder() const { return m_folder; }
+    // More options for strace, such as a fault to inject into the calls on one path.
+    void addStraceOptions(const QStringList& options) { m_options += options; }
+
     RecordedRun run(const QString& program, const QStringList& arguments,
                     const QStringList& environment = {}) const;
     // Runs the current test once more in the driver mode, alone, under strace.
     RecordedRun runThisTest() const;
+
+private:
+    std::shared_ptr<QTemporaryDir> m_scratch;
+    QString m_folder;
+    QStringList m_options;
 };
 
 // The driver's side: whether this process is the run that runThisTest() records.

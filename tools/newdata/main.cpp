@@ -1,5 +1,6 @@
 // Creates an empty data folder: the eight table files and nothing else. Existing files are never
-// touched: when any of them is already there, nothing is created.
+// touched: when any of them is already there, nothing is created. A run stopped part way is finished
+// or cleared by the next.
 #include "app/data/DataFolder.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
     if (!isFolderArgument(args)) {
         err << "usage: talerzan-newdata FOLDER\n"
                "Creates FOLDER with the empty tables of a new data folder; refuses a folder that\n"
-               "already holds any of them. A folder whose name begins with '-' is given as ./-name.\n";
+               "already holds any of them. A run stopped part way is finished by the next run.\n"
+               "A folder whose name begins with '-' is given as ./-name.\n";
         return 2;
     }
     try {

@@ -1,9 +1,13 @@
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/OdtwarzanieDanychTalz.h"
 #include "app/data/Modul_Danych1.h"
+#include "platform/os/Drives.h"
 #include "tests/app/archive/ArchiveFixture.h"
 #include "tests/support/DurabilityCheck.h"
 #include "tests/support/MarkedBoxes.h"
+#include "tests/support/Printers.h"
+
+#include <QDir>
 
 namespace {
 
@@ -51,6 +55,33 @@ TEST_F(DurableArchiveTest, CopyToAFolderIsOnTheDiskBeforeItIsReportedDone) {
     const MarkedBoxes marks;
     copyTo(u'd');
     expectOnly(kCopied);
+}
+
+// Drive d in the recorded run's own folder, where the recorder can name its paths before the run.
+void mapDriveDInTheRunFolder() {
+    const QString folder = qEnvironmentVariable("TMPDIR") + QStringLiteral("/d");
+    QDir().mkpath(folder);
+    tz::os::DriveMap map = tz::os::drives();
+    map.set(u'd', folder);
+    tz::os::setDrives(map);
+}
+
+// A sync that fails is a failed copy, never a success.
+TEST_F(DurableArchiveTest, ACopyWhoseFolderCannotBeSyncedIsReportedIncomplete) {
+    if (!isTraceDriver()) {
+        if (const std::optional<QString> reason = FsRecorder::unavailable())
+            GTEST_SKIP() << reason->toStdString();
+        FsRecorder recorder;
+        recorder.addStraceOptions({QStringLiteral("-P"),
+                                   recorder.folder() + QStringLiteral("/d/Archiwum/") + kDay,
+                                   QStringLiteral("-e"), QStringLiteral("inject=fsync:error=EIO")});
+        const RecordedRun run = recorder.runThisTest();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        return;
+    }
+    mapDriveDInTheRunFolder();
+    copyTo(u'd');
+    expectOnly(QStringLiteral("NIEPEŁNA KOPIA PROGRAMU"));
 }
 
 // Tables written into the live files in place, and a file that is no table put in place of the old one.

@@ -3,8 +3,11 @@
 #include "app/purchases/TowaryTalz.h"
 #include "platform/os/DateFormat.h"
 #include "tests/app/purchases/LineFixture.h"
+#include "tests/support/DataFileReader.h"
+#include "tests/support/DataFileWriter.h"
 #include "tests/support/UserGestures.h"
 
+#include <QAbstractItemModel>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -87,6 +90,56 @@ TEST_F(TowaryRecalculationTest, RecalculationTakesTheTypedQuantityButTheStoredRa
     EXPECT_EQ(stored(line, "Ilosc"), Value(4.0));
     // 2.35 x 4 = 9.40; 0.22 x 9.40 = 2.068
     expectValues(values(line), {2.867, 9.40, 2.07, 11.47});
+}
+
+// Another program deletes the line whose quantity was just typed: the recalculation is told, and
+// nothing of it looks saved, neither in the window nor in the file.
+TEST_F(TowaryRecalculationTest, RecalculationOfALineAnotherProgramDeletedIsToldAndNothingLooksSaved) {
+    Fields bought = recordedLine();
+    for (auto& [name, value] : bought)
+        if (name == "Ilosc" || name == "WartoscNetto" || name == "WartoscVat" || name == "WartoscBrutto")
+            value = Value(name == "Ilosc"          ? 1.0
+                          : name == "WartoscNetto" ? 2.35
+                          : name == "WartoscVat"   ? 0.52
+                                                   : 2.87);
+    Fields kept = bought;
+    kept << qMakePair(QStringLiteral("Symbol"), Value("CEBULA"));
+    const int keptLine = addLineOn(addSupplier(QStringLiteral("BETA")), kToday, kept);
+    const int goneLine = addLineOn(supplier, kToday, bought);
+    const QList<QVariantMap> keptStored = queryStored(
+        dataPath("Towary.DB"), QStringLiteral("SELECT * FROM Towary WHERE Numer=%1").arg(keptLine));
+    const auto gridRows = [] {
+        const QAbstractItemModel* grid = Towary->DBGrid1->model();
+        QList<QStringList> rows;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            rows << QStringList();
+            for (int c = 0; c < grid->columnCount(); ++c)
+                rows.last() << grid->index(r, c).data().toString();
+        }
+        return rows;
+    };
+    inReview([&] {
+        pickKind(WholePeriod);
+        Towary->RadioGroupDlaDostawcow->setItemIndex(1);
+        ASSERT_EQ(viewCount(), 2);
+        const QStringList keptShown = gridRows().first();
+        goToLine(goneLine);
+        retypeInFocus(Towary->DBEditIlosc, QStringLiteral("3"));
+        changeStored(dataPath("Towary.DB"),
+                     QStringLiteral("DELETE FROM Towary WHERE Numer=%1").arg(goneLine));
+        QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
+
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
+        EXPECT_EQ(messages.messages()[0].text,
+                  "Nie można zapisać wiersza: nie ma go już w pliku, usunął go inny program.\n"
+                  "Plik: c:\\Talz\\Dane_bar\\Towary.DB");
+        EXPECT_EQ(gridRows(), QList<QStringList>{keptShown});
+        EXPECT_EQ(currentLine(), keptLine);
+        EXPECT_EQ(Towary->DBEditIlosc->text(), "1");
+        EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
+    });
+    EXPECT_EQ(readStoredRows(dataPath("Towary.DB")), keptStored);
 }
 
 TEST_F(TowaryRecalculationTest, RecalculationTakesTheDiscountFromTheRoundedSum) {

@@ -9,6 +9,7 @@
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/MessageLog.h"
 #include "tests/support/DataFileReader.h"
+#include "tests/support/DataFileWriter.h"
 #include "tests/support/UserGestures.h"
 
 #include <QApplication>
@@ -360,6 +361,64 @@ TEST(GridEditing, AButtonPressedByItsAltLetterSeesWhatWasTypedWithoutLeaving) {
         QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus == control || control->isAncestorOf(focus));
         EXPECT_EQ(w.stored(), QStringList({"Zerowa", "Podstawowa"}));
+    }
+}
+
+// Another program deletes the current row and the one after it and commits; then this window acts on
+// the current row. Nothing typed is stored anywhere, and the window shows what the file holds.
+TEST(GridEditing, ARowAnotherProgramDeletedIsToldAndTheWindowShowsTheFile) {
+    const QString storeFailed = "Nie można zapisać wiersza: nie ma go już w pliku, usunął go inny program.";
+    const QString editFailed = "Nie można zmienić wiersza: nie ma go już w pliku, usunął go inny program.";
+    const struct {
+        const char* name;
+        Case before; // while the row is still in the file
+        Case act;
+        QString told; // the error box's first line; empty: no error
+    } cases[] = {
+        {"post of a row typed into", [](RatesWindow& w) { typeInto(w.edit, "Zmieniona"); },
+         [](RatesWindow& w) { w.press(NavigateButton::Post); }, storeFailed},
+        {"post of a grid cell", [](RatesWindow& w) { startTypingInCell(w.grid, 1, 1, "9"); },
+         [](RatesWindow& w) { w.press(NavigateButton::Post); }, storeFailed},
+        {"edit by a key in a bound edit", {}, [](RatesWindow& w) { typeInto(w.edit, "Z"); }, editFailed},
+        {"edit by a key in a grid cell",
+         {},
+         [](RatesWindow& w) {
+             clickRow(w.grid, 1, 1);
+             typeText("9");
+             EXPECT_EQ(openCellEditor(w.grid), nullptr);
+         },
+         editFailed},
+        {"delete, which passes quietly",
+         {},
+         [](RatesWindow& w) {
+             w.log.answerNext(Answer::Yes);
+             w.press(NavigateButton::Delete);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RatesWindow w;
+        w.addRows({{"A", 1}, {"B", 2}, {"C", 3}});
+        w.table.next();
+        if (c.before)
+            c.before(w);
+        QApplication::processEvents(); // the engine lets go of the file between two actions
+        changeStored(w.table.filePath(), "DELETE FROM Stawki WHERE Opis IN ('B', 'C')");
+        c.act(w);
+
+        QStringList errors;
+        for (const Message& m : w.log.messages())
+            if (m.kind == BoxKind::ErrorDialog)
+                errors << m.text.section('\n', 0, 0);
+        EXPECT_EQ(errors, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(w.table.state(), DataSetState::Browse);
+        EXPECT_EQ(w.grid->model()->rowCount(), 1);
+        EXPECT_EQ(w.grid->model()->index(0, 0).data().toString(), "A");
+        EXPECT_EQ(w.grid->model()->index(0, 1).data().toString(), "1");
+        EXPECT_EQ(w.edit->text(), "A");
+        EXPECT_EQ(w.stored(), QStringList{"A"});
+        EXPECT_EQ(w.stored("Stawka"), QStringList{"1"});
     }
 }
 

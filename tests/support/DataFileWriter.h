@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A data file changed through the SQLite library itself, on a connection of its own, as another
+// program on the same data folder changes it: it waits for this program's lock while the event loop
+// turns, and the change is committed when the call returns. A change the file refuses fails the test.
+void changeStored(const QString& path, const QString& sql);
