@@ -1,8 +1,15 @@
 #include "platform/forms/DatePicker.h"
 
+#include "platform/forms/FormTexts.h"
+#include "platform/forms/Messages.h"
+#include "platform/os/DateFormat.h"
+#include "platform/os/Errors.h"
 #include "platform/os/RegionalLocale.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace tz::forms {
 
@@ -24,6 +31,81 @@ void DatePicker::setDate(const QDate& date) {
     m_settingByCode = true;
     QDateEdit::setDate(date);
     m_settingByCode = false;
+}
+
+namespace {
+
+bool typesCharacter(const QKeyEvent& event) {
+    return !event.text().isEmpty() && event.text().at(0).isPrint() &&
+           !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
+} // namespace
+
+bool DatePicker::startsWholeDate(const QKeyEvent& event) const {
+    const QString text = lineEdit()->text();
+    return !text.isEmpty() && lineEdit()->selectedText() == text && typesCharacter(event) &&
+           event.text().at(0).isDigit();
+}
+
+bool DatePicker::editsWholeDate(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace || typesCharacter(event);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (!m_typingWholeDate && startsWholeDate(*event)) {
+        m_typingWholeDate = true;
+        m_typed.clear();
+    }
+    if (m_typingWholeDate && editsWholeDate(*event)) {
+        if (event->key() == Qt::Key_Backspace)
+            m_typed.chop(1);
+        else
+            m_typed += event->text();
+        // Shown only: the sections' own reading would carry a digit on into the next section.
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(m_typed);
+        return;
+    }
+    if (m_typingWholeDate && event->key() == Qt::Key_Escape) {
+        m_typingWholeDate = false;
+        showDate();
+        return;
+    }
+    endWholeDate();
+    QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event) {
+    endWholeDate();
+    QDateEdit::mousePressEvent(event);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event) {
+    endWholeDate();
+    QDateEdit::focusOutEvent(event);
+}
+
+void DatePicker::endWholeDate() {
+    if (!m_typingWholeDate)
+        return;
+    m_typingWholeDate = false;
+    QDate read;
+    try {
+        read = tz::os::readShortDate(m_typed);
+    } catch (const tz::os::ConvertError&) {
+    }
+    if (read.isValid() && read >= minimumDate() && read <= maximumDate()) {
+        QDateEdit::setDate(read);
+        showDate();
+        return;
+    }
+    showDate();
+    showMessage(formText(FormText::DateRefused).arg(m_typed, tz::os::formatShortDate(date())));
+}
+
+void DatePicker::showDate() {
+    lineEdit()->setText(textFromDateTime(dateTime()));
 }
 
 } // namespace tz::forms

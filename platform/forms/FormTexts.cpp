@@ -14,6 +14,8 @@ QString formText(FormText text) {
         return QStringLiteral("Nieznany błąd");
     case FormText::NotAnInteger:
         return QStringLiteral("'%1' nie jest poprawną liczbą całkowitą");
+    case FormText::DateRefused:
+        return QStringLiteral("'%1' nie jest poprawną datą; pozostaje %2");
     }
     return QString();
 }

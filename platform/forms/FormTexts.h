@@ -12,6 +12,7 @@ enum class FormText {
     VisibleWindowModal,
     UnknownError,
     NotAnInteger, // %1 the text
+    DateRefused,  // %1 the text typed, %2 the date kept
 };
 
 QString formText(FormText text);
