@@ -1,5 +1,6 @@
 #include "platform/db/Table.h"
 #include "platform/forms/MessageLog.h"
+#include "tests/support/DurabilityCheck.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -19,6 +20,16 @@ int storedRows(sqlite3* db) {
     return rows;
 }
 
+// A table of two fields in the folder, open.
+void openNewTable(Table& table, const QString& folder) {
+    table.setDatabaseName(folder);
+    table.setTableName("Towary.DB");
+    table.fieldDefs() = {{"Numer", FieldType::AutoInc}, {"Symbol", FieldType::Alpha, 20}};
+    table.indexDefs() = {{"", {"Numer"}, true}};
+    table.createTable();
+    table.open();
+}
+
 } // namespace
 
 // Another program reading the file keeps the commit between two handlers from finishing: the user
@@ -26,12 +37,7 @@ int storedRows(sqlite3* db) {
 TEST(IdleCommit, AFailureIsShownAndTheWorkKeptForTheNextFlush) {
     QTemporaryDir dir;
     Table table;
-    table.setDatabaseName(dir.path());
-    table.setTableName("Towary.DB");
-    table.fieldDefs() = {{"Numer", FieldType::AutoInc}, {"Symbol", FieldType::Alpha, 20}};
-    table.indexDefs() = {{"", {"Numer"}, true}};
-    table.createTable();
-    table.open();
+    openNewTable(table, dir.path());
 
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(dir.filePath("Towary.DB").toUtf8().constData(), &reader), SQLITE_OK);
@@ -52,4 +58,20 @@ TEST(IdleCommit, AFailureIsShownAndTheWorkKeptForTheNextFlush) {
     table.flush();
     EXPECT_EQ(storedRows(reader), 1);
     sqlite3_close(reader);
+}
+
+// A row a handler posts without a flush is committed once control is back in the event loop, and
+// then a power cut keeps it.
+TEST(IdleCommit, APostIsOnTheDiskOnceTheEventLoopHasTurned) {
+    if (!isTraceDriver())
+        return expectDurableBefore({"idle"});
+    QTemporaryDir dir;
+    Table table;
+    openNewTable(table, dir.path());
+    markTraceStart();
+    table.append();
+    table.setFieldValue("Symbol", QStringLiteral("A"));
+    table.post();
+    QCoreApplication::processEvents();
+    markTrace("idle");
 }
