@@ -20,10 +20,20 @@ function(talerzan_add_test)
   # The environment is set by a script that ctest reads after the discovered tests: a list given
   # through gtest_discover_tests(PROPERTIES) loses every entry after the first.
   set(environment QT_QPA_PLATFORM=offscreen TALERZAN_BIN=${CMAKE_BINARY_DIR}/bin ${T_ENV})
+  set(sanitizer_report "")
+  if(TALERZAN_SANITIZE)
+    # The programs a test starts inherit the options. A report of a forked child, whose end the test
+    # does not check, still fails the test through its output.
+    list(APPEND environment
+      ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.txt)
+    set(sanitizer_report " FAIL_REGULAR_EXPRESSION [==[SUMMARY: [A-Za-z]+Sanitizer]==]")
+  endif()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
   file(WRITE ${script}
     "if(${T_NAME}_TESTS)\n"
-    "  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==]${sanitizer_report})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <iostream>
 
 NewDataOutcome runNewData(const QStringList& arguments, const QString& workingFolder,
                           const QStringList& wrapper) {
@@ -14,8 +15,11 @@ NewDataOutcome runNewData(const QStringList& arguments, const QString& workingFo
     tool.setWorkingDirectory(workingFolder);
     tool.start(command.takeFirst(), command);
     EXPECT_TRUE(tool.waitForFinished(30000));
+    const QByteArray errors = tool.readAllStandardError();
+    // Into the test's output, where a sanitizer's report fails the test whatever the exit code.
+    std::cerr << errors.constData();
     return {tool.exitStatus() == QProcess::NormalExit && tool.exitCode() < 128, tool.exitCode(),
-            QString::fromUtf8(tool.readAllStandardError())};
+            QString::fromUtf8(errors)};
 }
 
 QStringList folderEntries(const QString& folder) {
