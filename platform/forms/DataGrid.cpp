@@ -4,6 +4,7 @@
 #include "platform/forms/FocusLeave.h"
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/GridCellDelegate.h"
+#include "platform/forms/GridLeave.h"
 #include "platform/forms/Messages.h"
 
 #include <QApplication>
@@ -173,6 +174,8 @@ void DataGrid::deleteCurrentRow() {
 
 bool DataGrid::isGridKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (leavesGrid(event))
+        return true;
     switch (event.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -258,6 +261,10 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         return;
     if (key == 0)
         return;
+    if (leaveGrid(*this, *event)) {
+        event->accept();
+        return;
+    }
     if (dataKey(key, event->modifiers())) {
         event->accept();
         return;
