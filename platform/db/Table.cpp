@@ -346,8 +346,11 @@ qint64 Table::rowIdAt(int position) const {
 
 void Table::loadCurrent() {
     m_changed.assign(m_store->fields().size(), false);
-    if (m_position >= 0 && m_view->readAt(*m_store, m_position, m_buffer))
+    if (m_position >= 0 && m_view->readAt(*m_store, m_position, m_buffer)) {
+        m_currentReadIn = m_store->lockEpoch();
         return;
+    }
+    m_currentReadIn = 0;
     m_buffer.assign(m_store->fields().size(), Value());
 }
 
@@ -474,8 +477,8 @@ void Table::edit() {
         insert();
         return;
     }
-    // the row was read before, maybe before another program deleted it
-    if (!m_store->hasRow(rowIdAt(m_position)))
+    // a row read while the file was let go of may have been deleted by another program since
+    if (m_currentReadIn != m_store->lockEpoch() && !m_store->hasRow(rowIdAt(m_position)))
         rowGone(EngineText::EditRow);
     fire(m_events.beforeEdit);
     m_state = DataSetState::Edit;

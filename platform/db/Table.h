@@ -211,8 +211,9 @@ private:
     std::unique_ptr<MasterLink> m_masterLink;
 
     DataSetState m_state = DataSetState::Inactive;
-    int m_position = -1; // index into the view of the current row, -1 when the view is empty
-    int m_insertAt = -1; // where the row being inserted shows
+    int m_position = -1;         // index into the view of the current row, -1 when the view is empty
+    int m_insertAt = -1;         // where the row being inserted shows
+    quint64 m_currentReadIn = 0; // the store's lock epoch in which the current row was read, 0: not read
     std::vector<Value> m_buffer;
     std::vector<bool> m_changed;
     bool m_modified = false;

@@ -257,6 +257,7 @@ void TableStore::closeFile() {
     m_readers.clear();
     ++m_readerEpoch;
     ++m_connectionEpoch;
+    ++m_lockEpoch;
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -480,6 +481,7 @@ void TableStore::endRead() {
     if (!m_reading)
         return;
     m_reading = false;
+    ++m_lockEpoch;
     // a read transaction has nothing to save; open readers keep their rows until they are reset
     check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), EngineText::ReadTable);
 }
@@ -498,6 +500,7 @@ void TableStore::commit() {
     endRead();
     if (!m_inTransaction || !m_db)
         return;
+    ++m_lockEpoch;
     if (sqlite3_get_autocommit(m_db)) {
         // a failed write (a full disk) made SQLite roll the transaction back; that write told its error
         m_inTransaction = false;

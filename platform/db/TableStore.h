@@ -90,6 +90,9 @@ public:
     void releaseReaders();
     quint64 readerEpoch() const { return m_readerEpoch; }
     quint64 connectionEpoch() const { return m_connectionEpoch; } // changes when the file is reopened
+    // Changes whenever the connection may have let go of its lock on the file. Until then no other
+    // program can have changed the file, so a row read in this epoch is still there.
+    quint64 lockEpoch() const { return m_lockEpoch; }
     void checkExternalChange();
 
     // Cursors on this store, so that it can take them along when it steps aside.
@@ -137,6 +140,7 @@ private:
     QList<sqlite3_stmt*> m_readers;
     quint64 m_readerEpoch = 1;
     quint64 m_connectionEpoch = 1;
+    quint64 m_lockEpoch = 1;
     bool m_inTransaction = false;
     bool m_reading = false;
     quint64 m_generation = 1;

@@ -16,6 +16,11 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
     });
 }
 
+void Button::click() {
+    QPushButton::click();
+    raiseCarriedError();
+}
+
 namespace {
 
 QAbstractButton* firstPressableFor(const QWidget* window, const QKeySequence& key) {

@@ -20,6 +20,8 @@ public:
     QString hint() const { return toolTip(); }
     void setPicture(const QIcon& picture) { setIcon(picture); }
     void setModalResult(ModalResult result) { m_modalResult = result; }
+    // A click by code, which runs the click handler.
+    void click();
 
     NotifyEvent onClick;
 

@@ -12,6 +12,10 @@ class CheckBox : public QCheckBox {
 public:
     explicit CheckBox(const QString& caption = QString(), QWidget* parent = nullptr);
 
+    // The code-side changes of the tick, which run the click handler.
+    void setChecked(bool on);
+    void click();
+
     NotifyEvent onClick;
 };
 

@@ -58,7 +58,7 @@ void DataEdit::keyPressEvent(QKeyEvent* event) {
 
 void DataEdit::focusInEvent(QFocusEvent* event) {
     if (!m_link.modified())
-        showField();
+        guarded([this] { showField(); });
     Edit::focusInEvent(event);
 }
 
@@ -68,9 +68,11 @@ void DataEdit::focusOutEvent(QFocusEvent* event) {
     if (anotherWindowTookFocus(*event))
         return;
     // A text the field refuses ends the leaving action in the error dialog; the text stays.
-    guarded([&] { m_link.commit(); });
-    if (!m_link.modified())
-        showField();
+    guarded([&] {
+        m_link.commit();
+        if (!m_link.modified())
+            showField();
+    });
     onExit(this);
 }
 

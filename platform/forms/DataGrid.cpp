@@ -4,6 +4,7 @@
 #include "platform/forms/FocusLeave.h"
 #include "platform/forms/FormTexts.h"
 #include "platform/forms/GridCellDelegate.h"
+#include "platform/forms/GridLeave.h"
 #include "platform/forms/Messages.h"
 
 #include <QApplication>
@@ -134,19 +135,25 @@ void DataGrid::showCell(int row, int column) {
 // The user's move to another cell: the open editor is written first and, for another row, the
 // table moves there. A refused text or a failed move keeps the cell where it was.
 bool DataGrid::takeCell(const QModelIndex& current) {
-    if (!guarded([&] { m_cells->writeInput(); }))
-        return false;
-    tz::db::Table* table = m_model->table();
-    if (!table || !current.isValid() || current.row() == table->currentRow())
-        return true;
-    const bool moved = guarded([&] { table->moveToRow(current.row()); });
-    return moved && table->currentRow() == current.row();
+    bool taken = false;
+    guarded([&] {
+        m_cells->writeInput();
+        tz::db::Table* table = m_model->table();
+        if (table && current.isValid() && current.row() != table->currentRow())
+            table->moveToRow(current.row());
+        taken = !table || !current.isValid() || table->currentRow() == current.row();
+    });
+    return taken;
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (!m_following && !takeCell(current)) {
-        const tz::db::Table* table = m_model->table();
-        showCell(table ? table->currentRow() : -1, previous.isValid() ? previous.column() : 0);
+        int row = -1;
+        guarded([&] {
+            if (const tz::db::Table* table = m_model->table())
+                row = table->currentRow();
+        });
+        showCell(row, previous.isValid() ? previous.column() : 0);
         return;
     }
     QTableView::currentChanged(current, previous);
@@ -167,6 +174,8 @@ void DataGrid::deleteCurrentRow() {
 
 bool DataGrid::isGridKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (leavesGrid(event))
+        return true;
     switch (event.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -252,6 +261,10 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         return;
     if (key == 0)
         return;
+    if (leaveGrid(*this, *event)) {
+        event->accept();
+        return;
+    }
     if (dataKey(key, event->modifiers())) {
         event->accept();
         return;

@@ -32,7 +32,8 @@ class GridCellDelegate;
 
 // A grid over a table: one line per row, the cursor's row current. Not read-only, it edits in
 // place: Insert starts a new row, Down on the last row appends one, Ctrl+Del deletes the current
-// row after the platform's question, Esc drops the cell's typing and then the row's insert or edit.
+// row after the platform's question, Esc drops the cell's typing and then the row's insert or edit;
+// Ctrl+Tab and Ctrl+Shift+Tab leave the grid.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:

@@ -90,6 +90,13 @@ int DataGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DataGridModel::data(const QModelIndex& index, int role) const {
+    // The view asks while it paints: a failing read of the table is told, not thrown through Qt.
+    QVariant shown;
+    guarded([&] { shown = cellData(index, role); });
+    return shown;
+}
+
+QVariant DataGridModel::cellData(const QModelIndex& index, int role) const {
     const tz::db::Table* t = table();
     const int fi = fieldIndex(index.column());
     if (!t || !index.isValid() || index.row() >= m_rows)

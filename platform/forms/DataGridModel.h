@@ -55,6 +55,7 @@ private:
     void editingChanged() override;
     void updateData() override;
     void rebuild();
+    QVariant cellData(const QModelIndex& index, int role) const;
 
     QList<GridColumn> m_columns;
     QList<GridColumn> m_allFields; // used while no columns are set

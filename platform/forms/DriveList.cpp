@@ -39,6 +39,7 @@ void DriveList::setDrive(QChar letter) {
     setCurrentIndex(index);
     m_drive = lower;
     onChange(this);
+    raiseCarriedError();
 }
 
 } // namespace tz::forms

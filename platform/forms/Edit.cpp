@@ -27,11 +27,12 @@ void Edit::setCapitalsOnly(bool on) {
     m_capitals = on;
     setValidator(on ? new CapitalsValidator(this) : nullptr);
     if (on)
-        QLineEdit::setText(shown(text()));
+        setText(text());
 }
 
 void Edit::setText(const QString& text) {
     QLineEdit::setText(shown(text));
+    raiseCarriedError();
 }
 
 void Edit::focusInEvent(QFocusEvent* event) {

@@ -34,11 +34,18 @@ void FileList::setMask(const QString& mask) {
 
 void FileList::setMultiSelect(bool on) {
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    raiseCarriedError();
 }
 
 void FileList::selectAll() {
     for (int i = 0; i < count(); ++i)
         item(i)->setSelected(true);
+    raiseCarriedError();
+}
+
+void FileList::removeFile(int index) {
+    delete takeItem(index);
+    raiseCarriedError();
 }
 
 bool FileList::isSelected(int index) const {
@@ -47,6 +54,7 @@ bool FileList::isSelected(int index) const {
 
 void FileList::refresh() {
     clear();
+    raiseCarriedError();
     if (m_directory.isEmpty())
         return;
     for (const tz::os::DirEntry& entry : tz::os::findEntries(inFolder(m_directory, m_mask)))

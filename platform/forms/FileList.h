@@ -24,7 +24,7 @@ public:
     void selectAll();
     bool isSelected(int index) const;
     QString fileName(int index) const { return item(index)->text(); }
-    void removeFile(int index) { delete takeItem(index); }
+    void removeFile(int index);
     // Reads the folder again.
     void refresh();
 

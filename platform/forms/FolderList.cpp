@@ -31,6 +31,7 @@ void FolderList::setDirectory(const QString& dosFolder) {
         m_files->setDirectory(m_directory);
     if (changed)
         onChange(this);
+    raiseCarriedError();
 }
 
 void FolderList::fill() {

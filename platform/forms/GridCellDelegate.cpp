@@ -18,16 +18,22 @@ namespace tz::forms {
 
 GridCellDelegate::GridCellDelegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+QLineEdit* GridCellDelegate::lineEditor() const {
+    return qobject_cast<QLineEdit*>(m_editor.data());
+}
+
 bool GridCellDelegate::editorModified() const {
-    return m_editor && m_editor->isModified();
+    const QLineEdit* editor = lineEditor();
+    return editor && editor->isModified();
 }
 
 void GridCellDelegate::discardEditor() {
-    if (!m_editor)
+    QLineEdit* editor = lineEditor();
+    if (!editor)
         return;
-    m_editor->setModified(false);
+    editor->setModified(false);
     setPending(false);
-    emit closeEditor(m_editor, QAbstractItemDelegate::RevertModelCache);
+    emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 const QWidget* GridCellDelegate::inputControl() const {
@@ -37,6 +43,8 @@ const QWidget* GridCellDelegate::inputControl() const {
 void GridCellDelegate::writeInput() {
     if (!editorModified())
         return;
+    // read first: starting the edit may rebuild the rows, which closes the editor
+    const QString text = lineEditor()->text();
     DataGridModel* model = m_grid->gridModel();
     tz::db::Table* table = model->table();
     const int fieldIndex = model->fieldIndex(m_cell.column());
@@ -45,12 +53,11 @@ void GridCellDelegate::writeInput() {
     if (!model->beginEdit())
         return;
     tz::db::Field& field = table->field(fieldIndex);
-    const QString text = m_editor->text();
     // A text given back as it was changes nothing, so an untouched row stays untouched.
     if (text != fieldText(field.value()))
         storeText(field, text);
-    if (m_editor)
-        m_editor->setModified(false);
+    if (QLineEdit* editor = lineEditor())
+        editor->setModified(false);
     setPending(false);
 }
 
@@ -138,13 +145,13 @@ bool GridCellDelegate::keepsEditorOnFocusOut(const QFocusEvent& event) {
         return true;
     if (guarded([this] { writeInput(); }))
         return false;
-    if (m_editor)
-        m_editor->setFocus();
+    if (QLineEdit* editor = lineEditor())
+        editor->setFocus();
     return true;
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (!m_editor || object != m_editor)
+    if (!lineEditor() || object != m_editor)
         return QStyledItemDelegate::eventFilter(object, event);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -20,7 +20,7 @@ class GridCellDelegate : public QStyledItemDelegate, public PendingInput {
 public:
     explicit GridCellDelegate(DataGrid* grid);
 
-    bool editorOpen() const { return !m_editor.isNull(); }
+    bool editorOpen() const { return lineEditor() != nullptr; }
     // The user changed the editor's text since it opened or was last written.
     bool editorModified() const;
     // Closes the editor without writing it: the cell shows its field again.
@@ -46,9 +46,12 @@ private:
     void opened(QLineEdit* editor, const QModelIndex& index);
     void closed(QWidget* editor);
     bool keepsEditorOnFocusOut(const QFocusEvent& event);
+    // The open editor while it is whole: once its destruction began (Qt still sends it a focus-out
+    // and a destroy event then) it is only a QWidget, and nothing of a line edit may be touched.
+    QLineEdit* lineEditor() const;
 
     DataGrid* m_grid;
-    QPointer<QLineEdit> m_editor;
+    QPointer<QWidget> m_editor;
     QPersistentModelIndex m_cell;
 };
 

@@ -6,4 +6,9 @@ MenuItem::MenuItem(const QString& caption, QObject* parent) : QAction(caption, p
     connect(this, &QAction::triggered, this, [this] { onClick(this); });
 }
 
+void MenuItem::trigger() {
+    QAction::trigger();
+    raiseCarriedError();
+}
+
 } // namespace tz::forms

@@ -15,6 +15,8 @@ public:
 
     void setHint(const QString& hint) { setStatusTip(hint); }
     QString hint() const { return statusTip(); }
+    // A click by code, which runs the click handler.
+    void trigger();
 
     NotifyEvent onClick;
 };

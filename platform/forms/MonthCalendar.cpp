@@ -26,6 +26,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
 void MonthCalendar::setDate(const QDate& date) {
     setSelectedDate(date);
     setCurrentPage(date.year(), date.month());
+    raiseCarriedError();
 }
 
 void MonthCalendar::setColor(const QColor& color) {

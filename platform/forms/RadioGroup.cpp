@@ -59,9 +59,10 @@ void RadioGroup::setItemIndex(int index) {
         m_itemIndex = -1;
         select(-1);
         onClick(this);
-        return;
+    } else {
+        select(index); // the toggle signal records the index and runs the handler
     }
-    select(index); // the toggle signal records the index and runs the handler
+    raiseCarriedError();
 }
 
 } // namespace tz::forms

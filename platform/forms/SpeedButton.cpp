@@ -9,4 +9,9 @@ SpeedButton::SpeedButton(const QString& caption, QWidget* parent) : QToolButton(
     connect(this, &QToolButton::clicked, this, [this] { onClick(this); });
 }
 
+void SpeedButton::click() {
+    QToolButton::click();
+    raiseCarriedError();
+}
+
 } // namespace tz::forms

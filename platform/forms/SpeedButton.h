@@ -15,6 +15,8 @@ public:
     void setHint(const QString& hint) { setToolTip(hint); }
     QString hint() const { return toolTip(); }
     void setPicture(const QIcon& picture) { setIcon(picture); }
+    // A click by code, which runs the click handler.
+    void click();
 
     NotifyEvent onClick;
 };

@@ -1,8 +1,10 @@
 #include "platform/forms/StringGrid.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/GridLeave.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace tz::forms {
 
@@ -39,6 +41,14 @@ void StringGrid::setColumnWidths(const QList<int>& widths) {
 
 void StringGrid::setRowHeights(int height) {
     verticalHeader()->setDefaultSectionSize(height);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if (leaveGrid(*this, *event)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 } // namespace tz::forms

@@ -15,6 +15,9 @@ public:
     void setColumnWidths(const QList<int>& widths);
     void setRowHeights(int height);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     int m_fixedRows;
 };

@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/forms/Guard.h"
 #include "platform/report/PageBuilder.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportTexts.h"
@@ -116,6 +117,8 @@ void Report::preview(QWidget* parent) {
         if (rowsDone % 250 == 0)
             window.showWorking(rowsDone, total);
     }));
+    // the windows behind still paint and run their handlers, each an action of its own
+    tz::forms::NestedLoopScope loop;
     window.exec();
 }
 

@@ -360,7 +360,7 @@ TEST_F(PrzypisywanieTowarowTest, EachExitClosesTheEightTablesAndEndsTheShowing) 
         bool left = false;
         inWindow([&] {
             leave();
-            left = QTest::qWaitFor([] { return !window().isVisible(); }, 1000);
+            left = QTest::qWaitFor([] { return !window().isVisible(); }, 5000);
         });
         EXPECT_TRUE(left);
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();

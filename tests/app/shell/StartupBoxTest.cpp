@@ -104,21 +104,31 @@ TEST_F(StartupBoxTest, EnterPressedWhileTheBoxIsShownIsItsOk) {
     tz::db::DbiExit();
     tz::forms::setResponder({});
     bool stillShown = false;
-    // pressed a good while after the box appeared
-    QTimer::singleShot(100, [] {
-        QTimer::singleShot(600, [box = QPointer<QMessageBox>(shownBox())] {
-            if (box)
-                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                    QCoreApplication::postEvent(box->focusWidget(),
-                                                new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
-        });
+    // pressed a good while after the box appeared, however long a loaded machine takes to show it
+    QPointer<QMessageBox> box;
+    QTimer press, look, poll;
+    press.setSingleShot(true);
+    look.setSingleShot(true);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (box)
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(box->focusWidget(),
+                                            new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
     });
-    QTimer::singleShot(3000, [&] {
-        if (QMessageBox* box = shownBox()) {
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QMessageBox* shown = shownBox()) {
             stillShown = true;
-            box->button(QMessageBox::Ok)->click();
+            shown->button(QMessageBox::Ok)->click();
         }
     });
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!(box = shownBox()))
+            return;
+        poll.stop();
+        press.start(600);
+        look.start(3000);
+    });
+    poll.start(50);
     EXPECT_FALSE(startProgram());
     EXPECT_FALSE(stillShown);
 }

@@ -2,10 +2,15 @@
 
 #include "platform/db/Errors.h"
 #include "platform/forms/Button.h"
+#include "platform/forms/CheckBox.h"
 #include "platform/forms/DataNavigator.h"
 #include "platform/forms/Edit.h"
 #include "platform/forms/FormTexts.h"
+#include "platform/forms/MenuItem.h"
 #include "platform/forms/MessageLog.h"
+#include "platform/forms/MonthCalendar.h"
+#include "platform/forms/RadioGroup.h"
+#include "platform/forms/SpeedButton.h"
 #include "platform/forms/StandardControls.h"
 #include "platform/os/Errors.h"
 #include "tests/support/Places.h"
@@ -212,6 +217,76 @@ TEST(Guard, AbortEndsTheWholeActionWithoutABox) {
     EXPECT_TRUE(log.messages().isEmpty());
     EXPECT_FALSE(guarded([] { throw tz::db::Abort(); }));
     EXPECT_TRUE(log.messages().isEmpty());
+}
+
+TEST(Guard, ANestedHandlersErrorStopsTheOuterHandlerWhereTheCodeSideSetterReturns) {
+    CheckBox check("Pole");
+    Edit edit;
+    RadioGroup radio("Grupa");
+    radio.setItems({"Pierwszy", "Drugi"});
+    Button button("Przycisk");
+    SpeedButton speed("Szybki");
+    MenuItem item("Polecenie", nullptr);
+    MonthCalendar calendar;
+    const auto raising = [](const char* text) {
+        return [text](QObject*) { throw std::runtime_error(text); };
+    };
+    check.onClick = raising("CheckBox");
+    edit.onChange = raising("Edit");
+    radio.onClick = raising("RadioGroup");
+    button.onClick = raising("Button");
+    speed.onClick = raising("SpeedButton");
+    item.onClick = raising("MenuItem");
+    calendar.onChange = raising("MonthCalendar");
+    const struct {
+        const char* raised;
+        std::function<void()> setByCode;
+    } cases[] = {
+        {"CheckBox", [&] { check.setChecked(!check.isChecked()); }},
+        {"CheckBox", [&] { check.click(); }},
+        {"Edit", [&] { edit.setText(edit.text() + "x"); }},
+        {"RadioGroup", [&] { radio.setItemIndex(radio.itemIndex() == 0 ? 1 : 0); }},
+        {"RadioGroup", [&] { radio.setItemIndex(-1); }},
+        {"Button", [&] { button.click(); }},
+        {"SpeedButton", [&] { speed.click(); }},
+        {"MenuItem", [&] { item.trigger(); }},
+        {"MonthCalendar", [&] { calendar.setDate(calendar.date().addDays(1)); }},
+    };
+    for (const auto& c : cases) {
+        MessageLog log;
+        bool outerGoesOn = false;
+        Button outer("Zewnętrzny");
+        outer.onClick = [&](QObject*) {
+            c.setByCode();
+            outerGoesOn = true;
+        };
+        outer.click();
+        EXPECT_FALSE(outerGoesOn) << c.raised;
+        EXPECT_EQ(log.texts(), QStringList{c.raised});
+    }
+}
+
+TEST(Guard, AnErrorCarriedPastQtToTheEndOfTheActionShowsOneBoxAndStopsEveryLaterHandler) {
+    MessageLog log;
+    CheckBox check("Pole");
+    check.onClick = [](QObject*) { throw std::runtime_error("Błąd"); };
+    int laterHandlers = 0;
+    Button later("Później");
+    later.onClick = [&](QObject*) { ++laterHandlers; };
+    bool outerFinished = false;
+    Button outer("Zewnętrzny");
+    outer.onClick = [&](QObject*) {
+        // Qt's own calls, which raise nothing on return: the error waits for the action's end
+        check.QCheckBox::setChecked(true);
+        later.QPushButton::click();
+        outerFinished = true;
+    };
+    outer.click();
+    EXPECT_TRUE(outerFinished);
+    EXPECT_EQ(laterHandlers, 0);
+    EXPECT_EQ(log.texts(), QStringList{"Błąd"});
+    later.click();
+    EXPECT_EQ(laterHandlers, 1) << "the next action runs as usual";
 }
 
 TEST(Guard, TheErrorsOfEveryLayerShareOneRootAndTheSilentAbortStaysOutside) {

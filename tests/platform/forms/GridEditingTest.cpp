@@ -273,6 +273,17 @@ TEST(GridEditing, ABadNumberStopsThePostAndStaysInTheCell) {
     EXPECT_EQ(w.stored("Stawka"), QStringList({"0", "8"}));
 }
 
+// The program's end deletes every window: an editor holding typed text loses the focus while it
+// dies, when it is no line edit any more.
+TEST(GridEditing, AGridDeletedWhileItsEditorHoldsTypedTextLeavesTheRowAlone) {
+    RatesWindow w;
+    w.addRows({{"Zerowa", 0}});
+    startTypingInCell(w.grid, 0, 0, "Podstawowa");
+    delete w.grid;
+    EXPECT_EQ(w.table.fieldValue("Opis").toString(), "Zerowa");
+    EXPECT_TRUE(w.log.messages().isEmpty());
+}
+
 TEST(GridEditing, DownOnTheLastRowAppendsARowThatGoesAgainWhenLeftUntouched) {
     RatesWindow w;
     w.addRows({{"Zerowa", 0}, {"Obniżona", 8}});
