@@ -67,15 +67,21 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const tz::db::Table* table = m_grid->gridModel()->table();
     if (m_grid->onDrawColumnCell && table && index.column() < m_grid->gridModel()->columnCount()) {
         const bool selected = option.state & QStyle::State_Selected;
-        const bool focused = (option.state & QStyle::State_HasFocus) || index == m_grid->currentIndex();
-        DrawCellArgs args{option.rect,
-                          index.row(),
-                          index.column(),
-                          m_grid->columns()[index.column()],
-                          selected,
-                          focused && m_grid->hasFocus(),
-                          option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
-                          *table};
+        const bool focused = ((option.state & QStyle::State_HasFocus) || index == m_grid->currentIndex()) &&
+                             m_grid->hasFocus();
+        // The focused cell stands on the selection's colour, which the text colour given for it suits,
+        // also where the view dropped its selection (a click below the last row does).
+        if (focused)
+            cell.state |= QStyle::State_Selected;
+        DrawCellArgs args{
+            option.rect,
+            index.row(),
+            index.column(),
+            m_grid->columns()[index.column()],
+            selected,
+            focused,
+            option.palette.color(selected || focused ? QPalette::HighlightedText : QPalette::Text),
+            *table};
         m_grid->onDrawColumnCell(args);
         cell.palette.setColor(QPalette::Text, args.textColor);
         cell.palette.setColor(QPalette::HighlightedText, args.textColor);

@@ -4,9 +4,11 @@
 #include "platform/forms/Colors.h"
 #include "platform/os/NumberFormat.h"
 #include "tests/app/purchases/LineFixture.h"
+#include "tests/support/UserGestures.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
 #include <functional>
 
@@ -90,6 +92,45 @@ TEST_F(TowaryGridTest, EveryCellOfARowTakesTheColourOfItsPricesAndAHighlightedCe
                 EXPECT_EQ(drawn(row, column, true, false), color(NamedColor::White));
                 EXPECT_EQ(drawn(row, column, false, true), color(NamedColor::White));
             }
+        }
+    });
+}
+
+// A click below the last row clears the view's selection but leaves the current cell, which the colour
+// rule makes white: it must still stand on the selection's colour, in a button-face column as in a
+// white one.
+TEST_F(TowaryGridTest, TheFocusedCellStandsOnTheSelectionColourAfterAClickBelowTheRows) {
+    priced(5.0, Value());
+    priced(4.0, 5.0);
+    inReview([&] {
+        pickKind(Today);
+        activate(Towary);
+        tz::forms::DataGrid& grid = *Towary->DBGrid1;
+        for (const QString& caption : {QStringLiteral("Nr"), QStringLiteral("Cena Net.")}) {
+            int column = 0;
+            while (grid.columns()[column].caption() != caption)
+                ++column;
+            clickRow(&grid, 1, column);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, grid.viewport()->height() - 5));
+            QCoreApplication::processEvents();
+            const QModelIndex current = grid.currentIndex();
+            ASSERT_EQ(current, grid.model()->index(1, column));
+            const QImage shown = grid.viewport()->grab().toImage();
+            const QRect cell = grid.visualRect(current).adjusted(2, 2, -2, -2);
+            const QColor highlight = grid.palette().color(QPalette::Active, QPalette::Highlight);
+            // the style shades the selection a little
+            const auto nearHighlight = [&](const QColor& c) {
+                return qAbs(c.red() - highlight.red()) + qAbs(c.green() - highlight.green()) +
+                           qAbs(c.blue() - highlight.blue()) <
+                       24;
+            };
+            int onSelection = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    onSelection += nearHighlight(QColor(shown.pixel(x, y)));
+            EXPECT_GT(onSelection, cell.width() * cell.height() / 2)
+                << "the white text of the current " << caption.toStdString()
+                << " cell stands on its column's background";
         }
     });
 }
