@@ -95,13 +95,12 @@ void DatePicker::endWholeDate() {
         read = tz::os::readShortDate(m_typed);
     } catch (const tz::os::ConvertError&) {
     }
-    if (read.isValid() && read >= minimumDate() && read <= maximumDate()) {
+    const bool taken = read.isValid() && read >= minimumDate() && read <= maximumDate();
+    if (taken)
         QDateEdit::setDate(read);
-        showDate();
-        return;
-    }
     showDate();
-    showMessage(formText(FormText::DateRefused).arg(m_typed, tz::os::formatShortDate(date())));
+    if (!taken)
+        showMessage(formText(FormText::DateRefused).arg(m_typed, tz::os::formatShortDate(date())));
 }
 
 void DatePicker::showDate() {
