@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <gtest/gtest.h>
 
 // An X display of the test process's own, with a window manager on it, for the tests whose fault
 // hides on the offscreen platform: focus and click order come from a real X server there. Xvfb picks
@@ -16,3 +17,14 @@ void stop();
 QString missing();
 
 } // namespace privateDesktop
+
+// A fixture that needs the desktop: each of its tests is skipped, saying why, where there is none.
+// A subclass that sets up more returns when IsSkipped().
+template <class Fixture> class OnPrivateDesktop : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        if (!privateDesktop::missing().isEmpty())
+            GTEST_SKIP() << "no X server with a window manager: " << privateDesktop::missing().toStdString();
+    }
+};

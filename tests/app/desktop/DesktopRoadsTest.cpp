@@ -19,12 +19,12 @@ namespace {
 
 using tz::forms::NavigateButton;
 
-class DesktopRoadsTest : public ProgramFixture {
+class DesktopRoadsTest : public OnPrivateDesktop<ProgramFixture> {
 protected:
     void SetUp() override {
-        ProgramFixture::SetUp();
-        if (!privateDesktop::missing().isEmpty())
-            GTEST_SKIP() << "no X server with a window manager: " << privateDesktop::missing().toStdString();
+        OnPrivateDesktop::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     }
 

@@ -13,14 +13,7 @@
 
 namespace {
 
-class EntryWindowScreenTest : public EntryFixture {
-protected:
-    void SetUp() override {
-        EntryFixture::SetUp();
-        if (!privateDesktop::missing().isEmpty())
-            GTEST_SKIP() << "no X server with a window manager: " << privateDesktop::missing().toStdString();
-    }
-};
+using EntryWindowScreenTest = OnPrivateDesktop<EntryFixture>;
 
 // Pixels of the widget's place on the screen that differ from what the widget draws of itself.
 int pixelsUnlikeOnScreen(QWidget& widget) {

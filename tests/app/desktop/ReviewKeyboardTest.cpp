@@ -15,12 +15,12 @@
 
 namespace {
 
-class ReviewKeyboardTest : public ProgramFixture {
+class ReviewKeyboardTest : public OnPrivateDesktop<ProgramFixture> {
 protected:
     void SetUp() override {
-        ProgramFixture::SetUp();
-        if (!privateDesktop::missing().isEmpty())
-            GTEST_SKIP() << "no X server with a window manager: " << privateDesktop::missing().toStdString();
+        OnPrivateDesktop::SetUp();
+        if (IsSkipped())
+            return;
         tz::db::Table& suppliers = *ModulDanych1->TableDostawcy;
         suppliers.open();
         for (const char* symbol : {"ALFA", "BETA"}) {
