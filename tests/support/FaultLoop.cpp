@@ -11,6 +11,7 @@ namespace {
 const char* const kOperationVariable = "TALERZAN_FAULT_OPERATION";
 const char* const kReportVariable = "TALERZAN_FAULT_REPORT";
 constexpr int kTimeoutMs = 120'000;
+constexpr char kReportEnd = '\x1e'; // a report may hold lines of its own
 constexpr int kFailedRunsShown = 3;
 
 int failedParts() {
@@ -41,6 +42,17 @@ bool runOnce(IoFaults& faults, const FaultedOperation& operation, const std::opt
     return failedParts() == failedBefore;
 }
 
+QList<int> callsToFail(int count, int samples) {
+    QList<int> calls;
+    const int taken = samples > 0 ? std::min(count, samples) : count;
+    for (int i = 0; i < taken; ++i) {
+        const int at = taken == 1 ? 1 : 1 + static_cast<int>(qint64(i) * (count - 1) / (taken - 1));
+        if (calls.isEmpty() || calls.last() != at)
+            calls << at;
+    }
+    return calls;
+}
+
 void loopOver(IoFaults& faults, const FaultedOperation& operation, FaultTally& tally) {
     // the run that only counts, which must succeed in full
     operation.prepare();
@@ -54,7 +66,7 @@ void loopOver(IoFaults& faults, const FaultedOperation& operation, FaultTally& t
     for (qsizetype k = 0; k < operation.kinds.size(); ++k)
         for (int errorCode : operation.errorCodes)
             for (FaultMode mode : operation.modes)
-                for (int at = 1; at <= counts[k]; ++at) {
+                for (int at : callsToFail(counts[k], operation.samples)) {
                     if (!runOnce(faults, operation, IoFault{operation.kinds[k], at, errorCode, mode},
                                  tally) &&
                         ++failedRuns >= kFailedRunsShown) {
@@ -89,6 +101,24 @@ std::vector<FaultTally> runFaultLoops(IoFaults& faults, const std::vector<Faulte
     return tallies;
 }
 
+FaultRunResult runProgram(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& environment, const QString& workingFolder) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start(program, arguments);
+    FaultRunResult result;
+    if (!process.waitForFinished(kTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.output = process.readAll();
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
 FaultRunResult runThisTestAsChild(const QProcessEnvironment& environment, const QString& operation) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter =
@@ -98,20 +128,12 @@ FaultRunResult runThisTestAsChild(const QProcessEnvironment& environment, const 
     QProcessEnvironment env = environment;
     env.insert(QString::fromLatin1(kOperationVariable), operation);
     env.insert(QString::fromLatin1(kReportVariable), reportPath);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {filter});
-    FaultRunResult result;
-    if (!process.waitForFinished(kTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    result.output = process.readAll();
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    FaultRunResult result =
+        runProgram(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {filter}, env);
     QFile report(reportPath);
     if (report.open(QIODevice::ReadOnly))
-        result.report = QString::fromUtf8(report.readAll());
+        result.told = QString::fromUtf8(report.readAll()).split(kReportEnd, Qt::SkipEmptyParts);
+    result.report = result.told.join(u'\n');
     return result;
 }
 
@@ -122,5 +144,5 @@ QString faultedOperation() {
 void reportFaultOutcome(const QString& text) {
     QFile report(qEnvironmentVariable(kReportVariable));
     if (report.open(QIODevice::WriteOnly | QIODevice::Append))
-        report.write(text.toUtf8() + '\n');
+        report.write(text.toUtf8() + kReportEnd);
 }
