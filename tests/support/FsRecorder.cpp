@@ -17,6 +17,10 @@ const char* const kListingVariable = "TALERZAN_TRACE_LISTING";
 const QString kStartMark = QStringLiteral("talerzan-trace-start");
 constexpr int kTimeoutMs = 300'000;
 
+// Read as the program loads: once a test enters a mount namespace of its own inside a chroot, the
+// link names the program by its path outside the chroot, where strace cannot find it.
+const QString kThisProgram = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+
 const QString kTracedCalls = QStringLiteral(
     "open,openat,creat,write,pwrite64,writev,pwritev,pwritev2,ftruncate,truncate,fallocate,fsync,"
     "fdatasync,rename,renameat,renameat2,link,linkat,mkdir,mkdirat,unlink,unlinkat,rmdir,chdir,fchdir,access,"
@@ -117,8 +121,7 @@ RecordedRun FsRecorder::runThisTest() const {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter =
         QStringLiteral("--gtest_filter=") + QString::fromUtf8(test->test_suite_name()) + u'.' + test->name();
-    return run(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {filter},
-               {QString::fromLatin1(kDriverVariable) + QStringLiteral("=1")});
+    return run(kThisProgram, {filter}, {QString::fromLatin1(kDriverVariable) + QStringLiteral("=1")});
 }
 
 bool isTraceDriver() {
