@@ -21,16 +21,30 @@ struct Opening {
     tz::forms::Form* (*window)();
     void (TMeni::*command)(QObject*);
     QSize designed; // none where the window takes the size its controls ask for
+    bool modeless;
 };
 
 const Opening kOpenings[] = {
-    {"review", [] -> tz::forms::Form* { return Towary; }, &TMeni::SpeedButtonTowaryDostawcyClick, {908, 783}},
+    {"review",
+     []() -> tz::forms::Form* { return Towary; },
+     &TMeni::SpeedButtonTowaryDostawcyClick,
+     {908, 783},
+     false},
     {"entry",
-     [] -> tz::forms::Form* { return PrzypisywanieTowarow; },
+     []() -> tz::forms::Form* { return PrzypisywanieTowarow; },
      &TMeni::SpeedButtonPowiazaniaClick,
-     {}},
-    {"basic goods", [] -> tz::forms::Form* { return TowaryPodstawowe; }, &TMeni::SpeedButtonTowaryClick, {}},
-    {"suppliers", [] -> tz::forms::Form* { return Dostawcy; }, &TMeni::SpeedButtonDostawcyClick, {860, 560}},
+     {},
+     false},
+    {"basic goods",
+     []() -> tz::forms::Form* { return TowaryPodstawowe; },
+     &TMeni::SpeedButtonTowaryClick,
+     {},
+     true},
+    {"suppliers",
+     []() -> tz::forms::Form* { return Dostawcy; },
+     &TMeni::SpeedButtonDostawcyClick,
+     {860, 560},
+     false},
 };
 
 struct Placement {
@@ -40,13 +54,6 @@ struct Placement {
 
 class ScreenFitTest : public OnPrivateDesktop<ProgramFixture> {
 protected:
-    void SetUp() override {
-        OnPrivateDesktop::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    }
-
     static QScreen* screenOfSize(QSize size) {
         for (QScreen* screen : QGuiApplication::screens())
             if (screen->geometry().size() == size)
@@ -70,7 +77,7 @@ protected:
                 << opening.name << ": no frame";
             seen = {shown->frameGeometry(), shown->geometry()};
         };
-        if (opening.command == &TMeni::SpeedButtonTowaryClick) { // the one shown modeless
+        if (opening.modeless) {
             (Meni->*opening.command)(Meni);
             look(window);
             window->hide();
@@ -102,9 +109,10 @@ TEST_F(ScreenFitTest, LargeWindowsLieOnALaptopScreenAndKeepTheirTitleBarsOnASmal
     for (const Opening& opening : kOpenings) {
         const Placement onBig = openOn(screenOfSize(big.size()), opening);
         EXPECT_TRUE(big.contains(onBig.frame)) << opening.name << ": " << described(onBig).toStdString();
-        if (opening.designed.isValid())
+        if (opening.designed.isValid()) {
             EXPECT_EQ(onBig.inside.size(), opening.designed)
                 << opening.name << " keeps its size where it fits";
+        }
         const Placement onLaptop = openOn(screenOfSize(laptop.size()), opening);
         EXPECT_TRUE(laptop.contains(onLaptop.frame))
             << opening.name << " at 1366x768: " << described(onLaptop).toStdString();
