@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -52,6 +54,31 @@ struct Placement {
     QRect inside; // the window without the frame
 };
 
+template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// Asked of the X server itself: the program's own idea of the frame may lag behind the manager's.
+Placement onServer(const QWidget& window) {
+    xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto rectangle = [x](xcb_window_t id) {
+        const Owned<xcb_get_geometry_reply_t> size(
+            xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr), &std::free);
+        const Owned<xcb_translate_coordinates_reply_t> at(
+            xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, size->root, 0, 0), nullptr),
+            &std::free);
+        return QRect(at->dst_x, at->dst_y, size->width, size->height);
+    };
+    // the window manager's frame is the window's ancestor that is a child of the root
+    xcb_window_t frame = xcb_window_t(window.winId());
+    for (;;) {
+        const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x, xcb_query_tree(x, frame), nullptr),
+                                                 &std::free);
+        if (!tree || tree->parent == tree->root)
+            break;
+        frame = tree->parent;
+    }
+    return {rectangle(frame), rectangle(xcb_window_t(window.winId()))};
+}
+
 class ScreenFitTest : public OnPrivateDesktop<ProgramFixture> {
 protected:
     static QScreen* screenOfSize(QSize size) {
@@ -73,9 +100,11 @@ protected:
         Placement seen;
         const auto look = [&](QWidget* shown) {
             showOnDesktop(shown);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return shown->frameGeometry() != shown->geometry(); }))
-                << opening.name << ": no frame";
-            seen = {shown->frameGeometry(), shown->geometry()};
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                seen = onServer(*shown);
+                return seen.frame != seen.inside;
+            })) << opening.name
+                << ": no frame";
         };
         if (opening.modeless) {
             (Meni->*opening.command)(Meni);
@@ -102,23 +131,34 @@ bool titleBarOnScreen(const Placement& placement, const QRect& screen) {
            bar.intersected(screen).width() == qMin(bar.width(), screen.width());
 }
 
-TEST_F(ScreenFitTest, LargeWindowsLieOnALaptopScreenAndKeepTheirTitleBarsOnASmallerOne) {
-    const QRect big = screenOfSize({1280, 1024})->geometry();
-    const QRect laptop = screenOfSize({1366, 768})->geometry();
-    const QRect small = screenOfSize({800, 600})->geometry();
+// Each test opens every window once, on one screen, as a program started there does.
+TEST_F(ScreenFitTest, WhereTheyFitTheWindowsKeepTheirDesignedSizes) {
+    QScreen* screen = screenOfSize({1280, 1024});
     for (const Opening& opening : kOpenings) {
-        const Placement onBig = openOn(screenOfSize(big.size()), opening);
-        EXPECT_TRUE(big.contains(onBig.frame)) << opening.name << ": " << described(onBig).toStdString();
+        const Placement placement = openOn(screen, opening);
+        EXPECT_TRUE(screen->geometry().contains(placement.frame))
+            << opening.name << ": " << described(placement).toStdString();
         if (opening.designed.isValid()) {
-            EXPECT_EQ(onBig.inside.size(), opening.designed)
-                << opening.name << " keeps its size where it fits";
+            EXPECT_EQ(placement.inside.size(), opening.designed) << opening.name;
         }
-        const Placement onLaptop = openOn(screenOfSize(laptop.size()), opening);
-        EXPECT_TRUE(laptop.contains(onLaptop.frame))
-            << opening.name << " at 1366x768: " << described(onLaptop).toStdString();
-        const Placement onSmall = openOn(screenOfSize(small.size()), opening);
-        EXPECT_TRUE(titleBarOnScreen(onSmall, small))
-            << opening.name << " at 800x600: " << described(onSmall).toStdString();
+    }
+}
+
+TEST_F(ScreenFitTest, OnALaptopScreenTheWindowsLieWhollyOnTheScreen) {
+    QScreen* screen = screenOfSize({1366, 768});
+    for (const Opening& opening : kOpenings) {
+        const Placement placement = openOn(screen, opening);
+        EXPECT_TRUE(screen->geometry().contains(placement.frame))
+            << opening.name << ": " << described(placement).toStdString();
+    }
+}
+
+TEST_F(ScreenFitTest, OnASmallerScreenTheWindowsKeepTheirTitleBarsOnTheScreen) {
+    QScreen* screen = screenOfSize({800, 600});
+    for (const Opening& opening : kOpenings) {
+        const Placement placement = openOn(screen, opening);
+        EXPECT_TRUE(titleBarOnScreen(placement, screen->geometry()))
+            << opening.name << ": " << described(placement).toStdString();
     }
 }
 
