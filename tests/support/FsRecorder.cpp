@@ -45,6 +45,23 @@ QSet<QString> readListing(const QString& path) {
     return entries;
 }
 
+// Inside a chroot, once the traced program has entered a mount namespace of its own, strace shows the
+// paths beside its descriptors from outside the chroot: the run folder behind the chroot's own path.
+QByteArray withPathsInside(const QByteArray& trace, const QString& folder) {
+    const QByteArray inside = QFile::encodeName(folder);
+    QByteArray result;
+    qsizetype copied = 0;
+    for (qsizetype at = trace.indexOf(inside); at >= 0; at = trace.indexOf(inside, at + inside.size())) {
+        const qsizetype open = trace.lastIndexOf('<', at);
+        if (open >= copied && open + 1 < at && trace.indexOf('>', open) > at &&
+            !trace.mid(open, at - open).contains('\n')) {
+            result += trace.mid(copied, open + 1 - copied);
+            copied = at;
+        }
+    }
+    return result + trace.mid(copied);
+}
+
 std::optional<std::size_t> afterStartMark(const std::vector<FsCall>& calls) {
     for (std::size_t i = 0; i < calls.size(); ++i)
         if (calls[i].kind == FsCall::Kind::Mark && calls[i].path == kStartMark)
@@ -110,7 +127,7 @@ RecordedRun FsRecorder::run(const QString& program, const QStringList& arguments
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     QFile trace(traceFile);
     if (trace.open(QIODevice::ReadOnly))
-        run.calls = parseStraceOutput(trace.readAll(), run.folder);
+        run.calls = parseStraceOutput(withPathsInside(trace.readAll(), run.folder), run.folder);
     const std::optional<std::size_t> start = afterStartMark(run.calls);
     run.firstCounted = start.value_or(0);
     run.existing = start ? readListing(listing) : before;
