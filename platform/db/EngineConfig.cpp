@@ -124,6 +124,9 @@ std::optional<QByteArray> EngineConfig::withChanges() const {
         values.insert(group + kTypeKey, alias->driverType);
         values.insert(group + kParamsKey, alias->params);
     }
+    // QSettings writes no file at all for no values
+    if (values.isEmpty())
+        return QByteArray();
     static int drafts = 0;
     const QString draftPath = QStringLiteral("%1.%2-%3.draft")
                                   .arg(engineConfigPath())
