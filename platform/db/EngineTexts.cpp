@@ -1,5 +1,6 @@
 #include "platform/db/EngineTexts.h"
 
+#include "platform/db/SqliteCause.h"
 #include "platform/os/OsTexts.h"
 
 #include <cstring>
@@ -113,28 +114,16 @@ QString enginePlace(const QString& path) {
 
 namespace {
 
-QString sqliteReason(sqlite3* db, int rc, const QString& sqliteWords) {
+QString sqliteReason(sqlite3* db, int rc, const QString& file, const QString& sqliteWords) {
     switch (rc & 0xff) {
-    case SQLITE_FULL:
-        return tz::os::osText(tz::os::OsText::ReasonDiskFull);
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return tz::os::osText(tz::os::OsText::ReasonNoRights);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return tz::os::osText(tz::os::OsText::ReasonInUse);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return engineText(EngineText::ReasonDamaged);
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-        if (const int systemCode = db ? sqlite3_system_errno(db) : 0; systemCode != 0)
-            return tz::os::systemReason(systemCode);
-        break;
     default:
         break;
     }
+    if (const int systemCode = sqliteSystemError(db, rc, file))
+        return tz::os::systemReason(systemCode);
     return sqliteWords;
 }
 
@@ -145,7 +134,7 @@ EngineError sqliteFailure(int code, EngineText action, sqlite3* db, int rc, cons
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     return EngineError(code,
                        engineText(EngineText::ActionFailed)
-                           .arg(engineText(action), sqliteReason(db, rc, words), enginePath(file)),
+                           .arg(engineText(action), sqliteReason(db, rc, file, words), enginePath(file)),
                        QStringLiteral("SQLite %1: %2\nFile: %3").arg(extended).arg(words, file));
 }
 

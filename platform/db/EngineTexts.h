@@ -66,9 +66,9 @@ QString enginePath(const QString& path);
 // The same with the host path beside it, for what is missing: "c:\Talz\Dane_bar (/home/ania/...)".
 QString enginePlace(const QString& path);
 
-// The failure of `action` on `file` that SQLite reported with `rc` on `db`: the reason in Polish
-// where it is one users meet (disk full, no rights, in use, not found, damaged), SQLite's words
-// otherwise; SQLite's own message goes into the detail. Call it before the statement is reset.
+// The failure of `action` on `file` that SQLite reported with `rc` on `db`: the reason in Polish, the
+// system's cause (sqliteSystemError) or a damaged file, SQLite's words for a refusal of its own (a
+// constraint, a trigger); SQLite's message goes into the detail. Call it before the statement is reset.
 EngineError sqliteFailure(int code, EngineText action, sqlite3* db, int rc, const QString& file);
 // The same for a failed system call that left errno `systemCode`.
 EngineError systemFailure(int code, EngineText action, int systemCode, const QString& file);

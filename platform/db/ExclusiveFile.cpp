@@ -2,6 +2,7 @@
 
 #include "platform/db/DurableCommits.h"
 #include "platform/db/Errors.h"
+#include "platform/db/SqliteCause.h"
 #include "platform/db/TableStore.h"
 #include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
@@ -27,24 +28,9 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-int errnoFor(sqlite3* db, int rc) {
-    switch (rc & 0xff) {
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-        if (const int system = db ? sqlite3_system_errno(db) : 0)
-            return system;
-        return (rc & 0xff) == SQLITE_CANTOPEN ? ENOENT : EIO;
-    case SQLITE_FULL:
-        return ENOSPC;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return EBUSY;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return EACCES;
-    default:
-        return EIO;
-    }
+int errnoFor(sqlite3* db, int rc, const QString& hostFile) {
+    const int system = sqliteSystemError(db, rc, hostFile);
+    return system ? system : EIO;
 }
 
 } // namespace
@@ -107,7 +93,7 @@ void ExclusiveFile::release() noexcept {
 }
 
 void ExclusiveFile::fail(sqlite3* db, int rc) const {
-    errno = errnoFor(db, rc);
+    errno = errnoFor(db, rc, m_path);
     tz::os::throwIoError(m_path);
 }
 
@@ -120,7 +106,7 @@ void ExclusiveFile::copyFrom(const QString& sourceHostPath, const Progress& prog
         rc = sqlite3_open_v2(native(sourceHostPath).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     }
     if (rc != SQLITE_OK) {
-        const int code = errnoFor(source, rc);
+        const int code = errnoFor(source, rc, sourceHostPath);
         sqlite3_close(source);
         errno = code;
         tz::os::throwIoError(sourceHostPath);

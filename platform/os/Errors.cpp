@@ -28,10 +28,16 @@ IoErrorKind IoError::kind() const {
 
 IoErrorKind ioErrorKind(int code) {
     switch (code) {
+    case EIO:
+        return IoErrorKind::DiskIo;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
         return IoErrorKind::DiskFull;
+    case EROFS:
+        return IoErrorKind::ReadOnly;
+    case EDQUOT:
+        return IoErrorKind::Quota;
+    case EFBIG:
+        return IoErrorKind::TooLarge;
     case ENOENT:
     case ENOTDIR:
         return IoErrorKind::NotFound;
@@ -41,7 +47,6 @@ IoErrorKind ioErrorKind(int code) {
         return IoErrorKind::InUse;
     case EACCES:
     case EPERM:
-    case EROFS:
         return IoErrorKind::NoRights;
     case ENOMEDIUM:
     case ENXIO:

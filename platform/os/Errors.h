@@ -12,7 +12,19 @@ public:
     using ShowableError::ShowableError;
 };
 
-enum class IoErrorKind { DiskFull, NotFound, InUse, NoRights, NotReady, Other };
+// The causes a user can act on, each told in Polish by systemReason.
+enum class IoErrorKind {
+    DiskIo,
+    DiskFull,
+    ReadOnly,
+    NoRights,
+    NotFound,
+    Quota,
+    TooLarge,
+    InUse,
+    NotReady,
+    Other
+};
 
 IoErrorKind ioErrorKind(int code);
 

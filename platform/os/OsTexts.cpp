@@ -5,7 +5,6 @@
 #include "platform/os/Errors.h"
 
 #include <QFileInfo>
-#include <cstring>
 
 namespace tz::os {
 
@@ -23,36 +22,54 @@ QString osText(OsText text) {
         return QStringLiteral("Z podanego roku, miesiąca i dnia nie można utworzyć daty");
     case OsText::NotFinite:
         return QStringLiteral("Wynik obliczenia nie jest skończoną liczbą (przekroczony zakres liczb)");
+    case OsText::ReasonDiskIo:
+        return QStringLiteral("dysk zgłosił błąd odczytu lub zapisu");
     case OsText::ReasonDiskFull:
         return QStringLiteral("brak miejsca na dysku");
-    case OsText::ReasonNotFound:
-        return QStringLiteral("nie znaleziono pliku lub folderu");
-    case OsText::ReasonInUse:
-        return QStringLiteral("plik jest używany przez inny program");
+    case OsText::ReasonReadOnly:
+        return QStringLiteral("dysk jest tylko do odczytu");
     case OsText::ReasonNoRights:
         return QStringLiteral("brak uprawnień dostępu");
+    case OsText::ReasonNotFound:
+        return QStringLiteral("nie znaleziono pliku lub folderu");
+    case OsText::ReasonQuota:
+        return QStringLiteral("przekroczony przydział miejsca na dysku dla użytkownika");
+    case OsText::ReasonTooLarge:
+        return QStringLiteral("plik przekroczył największy rozmiar dozwolony na tym dysku");
+    case OsText::ReasonInUse:
+        return QStringLiteral("plik jest używany przez inny program");
     case OsText::ReasonNotReady:
         return QStringLiteral("napęd nie jest gotowy");
+    case OsText::ReasonOther:
+        return QStringLiteral("błąd systemu nr %1");
     }
     return QString();
 }
 
 QString systemReason(int code) {
     switch (ioErrorKind(code)) {
+    case IoErrorKind::DiskIo:
+        return osText(OsText::ReasonDiskIo);
     case IoErrorKind::DiskFull:
         return osText(OsText::ReasonDiskFull);
-    case IoErrorKind::NotFound:
-        return osText(OsText::ReasonNotFound);
-    case IoErrorKind::InUse:
-        return osText(OsText::ReasonInUse);
+    case IoErrorKind::ReadOnly:
+        return osText(OsText::ReasonReadOnly);
     case IoErrorKind::NoRights:
         return osText(OsText::ReasonNoRights);
+    case IoErrorKind::NotFound:
+        return osText(OsText::ReasonNotFound);
+    case IoErrorKind::Quota:
+        return osText(OsText::ReasonQuota);
+    case IoErrorKind::TooLarge:
+        return osText(OsText::ReasonTooLarge);
+    case IoErrorKind::InUse:
+        return osText(OsText::ReasonInUse);
     case IoErrorKind::NotReady:
         return osText(OsText::ReasonNotReady);
     case IoErrorKind::Other:
         break;
     }
-    return QString::fromLocal8Bit(std::strerror(code));
+    return osText(OsText::ReasonOther).arg(code);
 }
 
 namespace {

@@ -13,17 +13,22 @@ enum class OsText {
     InvalidDate, //
     InvalidDateParts,
     NotFinite, // a computation overflowed or has no value
+    ReasonDiskIo,
     ReasonDiskFull,
-    ReasonNotFound,
-    ReasonInUse,
+    ReasonReadOnly,
     ReasonNoRights,
+    ReasonNotFound,
+    ReasonQuota,
+    ReasonTooLarge,
+    ReasonInUse,
     ReasonNotReady,
+    ReasonOther, // %1 the system's error number
 };
 
 QString osText(OsText text);
 
-// The system's reason for errno `code`: in Polish where it is one of the reasons users meet (disk
-// full, no rights, in use, not found, drive not ready), the system's own words otherwise.
+// The system's reason for errno `code` in Polish, one of the causes of IoErrorKind; a cause users do
+// not meet is told by its number, the system's English words being for the detail only.
 QString systemReason(int code);
 
 // A path as the program names it: drive-qualified DOS form ("c:\Talz\Dane_bar\Towary.DB") for a DOS

@@ -194,13 +194,13 @@ const Condition conditions[] = {
          tz::forms::guarded([] { KopiowanieDanych->DyskDlaArchiwum->setDrive(u'a'); });
      },
      {"Błąd wejścia/wyjścia: nie znaleziono pliku lub folderu.\nŚcieżka: a:\\"}},
-    {"read-only file",
+    {"read-only disk",
      [](FailureTextsTest& t) {
          if (!t.mountDataFolderReadOnly())
              GTEST_SKIP() << "no file system of its own here";
          t.openEntryWindow();
      },
-     {"Nie można otworzyć pliku tabeli: brak uprawnień dostępu.\nPlik: c:\\Talz\\Dane_bar\\Dostawcy.db"}},
+     {"Nie można otworzyć pliku tabeli: dysk jest tylko do odczytu.\nPlik: c:\\Talz\\Dane_bar\\Dostawcy.db"}},
     {"disk full",
      [](FailureTextsTest& t) {
          t.addGood({"PELNY", 1.0});

@@ -71,7 +71,7 @@ TEST_F(SmallDiskTest, WritingIntoAFullFileSystemRaisesDiskFull) {
     EXPECT_EQ(tz::os::diskFree('a'), 0);
 }
 
-TEST_F(SmallDiskTest, ReadOnlyFileSystemRefusesWritingWithNoRights) {
+TEST_F(SmallDiskTest, ReadOnlyFileSystemRefusesWritingAsReadOnly) {
     ASSERT_EQ(::mount(nullptr, QFile::encodeName(host("dyskietka")).constData(), nullptr,
                       MS_REMOUNT | MS_RDONLY, nullptr),
               0)
@@ -80,7 +80,8 @@ TEST_F(SmallDiskTest, ReadOnlyFileSystemRefusesWritingWithNoRights) {
         tz::os::File::create("a:\\Towary.DB");
         ADD_FAILURE() << "created on a read-only file system";
     } catch (const tz::os::IoError& error) {
-        EXPECT_EQ(error.kind(), tz::os::IoErrorKind::NoRights) << error.what();
+        EXPECT_EQ(error.kind(), tz::os::IoErrorKind::ReadOnly) << error.what();
+        EXPECT_TRUE(error.message().contains("dysk jest tylko do odczytu")) << error.what();
     }
 }
 
