@@ -21,6 +21,19 @@ int failedParts() {
     return failed;
 }
 
+// 1 to count, or `spread` of them from the first to the last.
+QList<int> callsToFail(int count, int spread) {
+    QList<int> calls;
+    for (int i = 0; i < count && (spread <= 0 || i < spread); ++i) {
+        const int at = spread <= 0 || count <= spread ? i + 1
+                       : spread == 1                  ? 1
+                                                      : 1 + int(qint64(i) * (count - 1) / (spread - 1));
+        if (calls.isEmpty() || calls.last() != at)
+            calls << at;
+    }
+    return calls;
+}
+
 // Runs once and checks; false when the check failed.
 bool runOnce(IoFaults& faults, const FaultedOperation& operation, const std::optional<IoFault>& fault,
              FaultTally& tally) {
@@ -48,21 +61,30 @@ void loopOver(IoFaults& faults, const FaultedOperation& operation, FaultTally& t
     if (!runOnce(faults, operation, std::nullopt, tally))
         return;
     QList<int> counts;
-    for (IoKind kind : operation.kinds)
+    QStringList shown;
+    for (IoKind kind : operation.kinds) {
         counts << faults.calls(kind);
-    int failedRuns = 0;
-    for (qsizetype k = 0; k < operation.kinds.size(); ++k)
+        shown << ioKindName(kind) + u' ' + QString::number(counts.last());
+    }
+    std::printf("fault loop %s: calls %s\n", operation.name.toUtf8().constData(),
+                shown.join(QStringLiteral(", ")).toUtf8().constData());
+    std::fflush(stdout);
+    std::vector<std::pair<int, FaultMode>> errorModes = operation.errorModes;
+    if (errorModes.empty())
         for (int errorCode : operation.errorCodes)
             for (FaultMode mode : operation.modes)
-                for (int at = 1; at <= counts[k]; ++at) {
-                    if (!runOnce(faults, operation, IoFault{operation.kinds[k], at, errorCode, mode},
-                                 tally) &&
-                        ++failedRuns >= kFailedRunsShown) {
-                        ADD_FAILURE() << operation.name.toStdString() << ": stopped after " << failedRuns
-                                      << " failed runs";
-                        return;
-                    }
+                errorModes.emplace_back(errorCode, mode);
+    int failedRuns = 0;
+    for (qsizetype k = 0; k < operation.kinds.size(); ++k)
+        for (const auto& [errorCode, mode] : errorModes)
+            for (int at : callsToFail(counts[k], operation.spread)) {
+                if (!runOnce(faults, operation, IoFault{operation.kinds[k], at, errorCode, mode}, tally) &&
+                    ++failedRuns >= kFailedRunsShown) {
+                    ADD_FAILURE() << operation.name.toStdString() << ": stopped after " << failedRuns
+                                  << " failed runs";
+                    return;
                 }
+            }
 }
 
 } // namespace
@@ -84,6 +106,7 @@ std::vector<FaultTally> runFaultLoops(IoFaults& faults, const std::vector<Faulte
         tally.operation = operation.name;
         loopOver(faults, operation, tally);
         std::printf("fault loop %s\n", tally.summary().toUtf8().constData());
+        std::fflush(stdout);
         tallies.push_back(tally);
     }
     return tallies;

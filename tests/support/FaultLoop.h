@@ -49,6 +49,11 @@ struct FaultedOperation {
     QList<int> errorCodes = {EIO, ENOSPC};
     QList<FaultMode> modes = {FaultMode::Once, FaultMode::ForGood};
     bool armsItself = false; // the run arms the faults after its own set-up (a test run as a child)
+    // When given, the pairs of errno and mode to run in place of every errno in every mode.
+    std::vector<std::pair<int, FaultMode>> errorModes = {};
+    // When above 0, at most this many values of K for each kind, spread evenly from the first call to
+    // the last: for a kind with hundreds of calls, most alike (the blocks of one file copy).
+    int spread = 0;
 };
 
 struct FaultTally {
