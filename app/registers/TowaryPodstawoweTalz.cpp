@@ -32,8 +32,13 @@ using tz::forms::NamedColor;
 
 namespace {
 
-void showFirstItem(tz::forms::ComboBox* box) {
-    box->setText(box->count() > 0 ? box->itemText(0) : QString());
+// The save copies the VAT box's text into the good, so only a good being added, or none at all,
+// starts from the list's first item; a stored good shows its own value.
+void showFirstItemForNewGood(tz::forms::DataComboBox* box) {
+    if (goods().state() == tz::db::DataSetState::Insert || goods().isEmpty())
+        box->setText(box->count() > 0 ? box->itemText(0) : QString());
+    else
+        box->showField();
 }
 
 const QString kNrKolTitle = QStringLiteral("Nr kol.");
@@ -42,8 +47,8 @@ const QString kSymbolTitle = QStringLiteral("Nazwa skrócona (symbol towaru)");
 } // namespace
 
 void showFirstVatAndUnit() {
-    showFirstItem(TowaryPodstawowe->DBComboBoxVatTyp);
-    showFirstItem(TowaryPodstawowe->DBComboBoxJednostkaMiary);
+    showFirstItemForNewGood(TowaryPodstawowe->DBComboBoxVatTyp);
+    showFirstItemForNewGood(TowaryPodstawowe->DBComboBoxJednostkaMiary);
 }
 
 TTowaryPodstawowe::TTowaryPodstawowe(QWidget* owner) : tz::forms::Form(owner) {

@@ -78,6 +78,7 @@ void PrzeliczCeneBrutto();
 // dropped first and set again, so the view is built anew even when the index stays the same.
 void relinkGoodsToGroups(const QString& indexName);
 
-// Shows the first item of the VAT-mark and unit lists in their boxes (an empty list shows nothing);
-// what the boxes show is not written into the row.
+// Shows the first item of the VAT-mark and unit lists in their boxes (an empty list shows nothing)
+// while a good is being added or the group has none; a stored good shows its own mark and unit.
+// What the boxes show is not written into the row.
 void showFirstVatAndUnit();

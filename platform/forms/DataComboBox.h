@@ -13,13 +13,13 @@ class DataComboBox : public ComboBox, public DataControl {
 public:
     explicit DataComboBox(QWidget* parent = nullptr);
 
+    // Shows the field's value again in place of a text set by code.
+    void showField();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showPopup() override;
-
-private:
-    void showField();
 };
 
 } // namespace tz::forms

@@ -56,6 +56,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     if (!m_typingWholeDate && startsWholeDate(*event)) {
         m_typingWholeDate = true;
         m_typed.clear();
+        m_heldDate = date();
     }
     if (m_typingWholeDate && editsWholeDate(*event)) {
         if (event->key() == Qt::Key_Backspace)
@@ -96,14 +97,15 @@ void DatePicker::endWholeDate() {
     } catch (const tz::os::ConvertError&) {
     }
     const bool taken = read.isValid() && read >= minimumDate() && read <= maximumDate();
-    if (taken)
-        QDateEdit::setDate(read);
+    QDateEdit::setDate(taken ? read : m_heldDate);
     showDate();
     if (!taken)
-        showMessage(formText(FormText::DateRefused).arg(m_typed, tz::os::formatShortDate(date())));
+        showMessage(formText(FormText::DateRefused).arg(m_typed, tz::os::formatShortDate(m_heldDate)));
 }
 
 void DatePicker::showDate() {
+    // Shown only: read by the sections, the text would be taken for what was typed before it.
+    const QSignalBlocker quiet(lineEdit());
     lineEdit()->setText(textFromDateTime(dateTime()));
 }
 

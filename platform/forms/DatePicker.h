@@ -9,7 +9,8 @@ namespace tz::forms {
 // A drop-down date picker in the regional short date format; its change handler runs when the user
 // changes the date, not when code sets it. Arrows and digits work on the selected section; a date
 // typed over the whole selected text is read whole when the typing ends (Enter, leaving, any other
-// key), and one that forms no date is refused with a box while the picker keeps its date.
+// key), and one that forms no date is refused with a box while the picker keeps the date it held
+// when the typing began.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ private:
     bool m_settingByCode = false;
     bool m_typingWholeDate = false;
     QString m_typed;
+    QDate m_heldDate; // the date when the whole-date typing began
 };
 
 } // namespace tz::forms

@@ -6,8 +6,8 @@
 #include "platform/forms/PendingInput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -49,15 +49,45 @@ void Form::setModalResult(ModalResult result) {
         close();
 }
 
+namespace {
+
+QMargins frameMarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
+// The window manager's frame is known only once a window has been shown: until then the frame of
+// a window already on the screen stands in for it, as the manager decorates them alike.
+QMargins expectedFrameMargins(const QWidget& window) {
+    if (window.frameGeometry() != window.geometry())
+        return frameMarginsOf(window);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other->isVisible() && other->frameGeometry() != other->geometry())
+            return frameMarginsOf(*other);
+    return {};
+}
+
+} // namespace
+
+// A window larger than the screen's free area is shrunk as far as its minimum size allows and put
+// with its top-left inside the area, so that its title bar stays there to move it by.
 void Form::centre() {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = this->screen();
     if (!screen)
         return;
     if (!testAttribute(Qt::WA_Resized)) // a window given its size keeps it
         adjustSize();
     const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size().expandedTo(this->size());
-    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    const QMargins frame = expectedFrameMargins(*this);
+    const QSize fitting =
+        size().boundedTo(area.size().shrunkBy(frame)).expandedTo(minimumSize()).expandedTo(minimumSizeHint());
+    if (fitting != size())
+        resize(fitting);
+    const QSize outer = fitting.grownBy(frame);
+    move(area.x() + qMax(0, (area.width() - outer.width()) / 2),
+         area.y() + qMax(0, (area.height() - outer.height()) / 2));
 }
 
 // Polishing comes before the first layout of the window, when every control of its design exists.

@@ -17,6 +17,10 @@ const char* const kListingVariable = "TALERZAN_TRACE_LISTING";
 const QString kStartMark = QStringLiteral("talerzan-trace-start");
 constexpr int kTimeoutMs = 300'000;
 
+// Read as the program loads: once a test enters a mount namespace of its own inside a chroot, the
+// link names the program by its path outside the chroot, where strace cannot find it.
+const QString kThisProgram = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+
 const QString kTracedCalls = QStringLiteral(
     "open,openat,creat,write,pwrite64,writev,pwritev,pwritev2,ftruncate,truncate,fallocate,fsync,"
     "fdatasync,rename,renameat,renameat2,link,linkat,mkdir,mkdirat,unlink,unlinkat,rmdir,chdir,fchdir,access,"
@@ -39,6 +43,23 @@ QSet<QString> readListing(const QString& path) {
             if (!line.isEmpty())
                 entries.insert(QString::fromUtf8(line));
     return entries;
+}
+
+// Inside a chroot, once the traced program has entered a mount namespace of its own, strace shows the
+// paths beside its descriptors from outside the chroot: the run folder behind the chroot's own path.
+QByteArray withPathsInside(const QByteArray& trace, const QString& folder) {
+    const QByteArray inside = QFile::encodeName(folder);
+    QByteArray result;
+    qsizetype copied = 0;
+    for (qsizetype at = trace.indexOf(inside); at >= 0; at = trace.indexOf(inside, at + inside.size())) {
+        const qsizetype open = trace.lastIndexOf('<', at);
+        if (open >= copied && open + 1 < at && trace.indexOf('>', open) > at &&
+            !trace.mid(open, at - open).contains('\n')) {
+            result += trace.mid(copied, open + 1 - copied);
+            copied = at;
+        }
+    }
+    return result + trace.mid(copied);
 }
 
 std::optional<std::size_t> afterStartMark(const std::vector<FsCall>& calls) {
@@ -106,7 +127,7 @@ RecordedRun FsRecorder::run(const QString& program, const QStringList& arguments
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     QFile trace(traceFile);
     if (trace.open(QIODevice::ReadOnly))
-        run.calls = parseStraceOutput(trace.readAll(), run.folder);
+        run.calls = parseStraceOutput(withPathsInside(trace.readAll(), run.folder), run.folder);
     const std::optional<std::size_t> start = afterStartMark(run.calls);
     run.firstCounted = start.value_or(0);
     run.existing = start ? readListing(listing) : before;
@@ -117,8 +138,7 @@ RecordedRun FsRecorder::runThisTest() const {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter =
         QStringLiteral("--gtest_filter=") + QString::fromUtf8(test->test_suite_name()) + u'.' + test->name();
-    return run(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {filter},
-               {QString::fromLatin1(kDriverVariable) + QStringLiteral("=1")});
+    return run(kThisProgram, {filter}, {QString::fromLatin1(kDriverVariable) + QStringLiteral("=1")});
 }
 
 bool isTraceDriver() {

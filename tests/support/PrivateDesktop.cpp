@@ -7,6 +7,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/prctl.h>
+#include <vector>
 
 namespace privateDesktop {
 
@@ -14,7 +15,6 @@ namespace {
 
 QString whyMissing = QStringLiteral("the private desktop was not started");
 std::unique_ptr<QProcess> server;
-std::unique_ptr<QProcess> windowManager;
 
 // A test that crashes must not leave its display behind.
 std::unique_ptr<QProcess> childProcess() {
@@ -23,9 +23,24 @@ std::unique_ptr<QProcess> childProcess() {
     return process;
 }
 
-bool windowManagerRunning() {
+// The screens of the display, each a screen of X of its own: the first takes the tests' windows; the
+// others have the sizes of small laptop screens, for windows that must fit them.
+const QStringList kScreens{QStringLiteral("1280x1024x24"), QStringLiteral("1366x768x24"),
+                           QStringLiteral("800x600x24")};
+
+QString displayName;
+std::vector<std::unique_ptr<QProcess>> windowManagers;
+
+QProcessEnvironment onScreen(int screen) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName + u'.' + QString::number(screen));
+    return environment;
+}
+
+bool windowManagerRunning(int screen) {
     // xdotool reads the current desktop from a property that only a window manager sets
     QProcess probe;
+    probe.setProcessEnvironment(onScreen(screen));
     probe.start(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")});
     return probe.waitForFinished(2000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
@@ -33,10 +48,11 @@ bool windowManagerRunning() {
 QString startServer() {
     server = childProcess();
     // the display number goes to standard output once the server takes connections
-    server->start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")};
+    for (int screen = 0; screen < kScreens.size(); ++screen)
+        arguments << QStringLiteral("-screen") << QString::number(screen) << kScreens[screen];
+    server->start(QStringLiteral("Xvfb"), arguments);
     QString number;
     const QDeadlineTimer deadline(10000);
     while (!number.endsWith(u'\n') && server->waitForReadyRead(int(deadline.remainingTime())))
@@ -45,18 +61,23 @@ QString startServer() {
     if (number.isEmpty())
         return QStringLiteral("Xvfb did not start: ") +
                QString::fromLocal8Bit(server->readAllStandardError());
-    qputenv("DISPLAY", (u':' + number).toLatin1());
+    displayName = u':' + number;
+    qputenv("DISPLAY", displayName.toLatin1());
     return {};
 }
 
-QString startWindowManager() {
-    windowManager = childProcess();
-    windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    const QDeadlineTimer deadline(10000);
-    while (!windowManagerRunning()) {
-        if (deadline.hasExpired() || windowManager->state() == QProcess::NotRunning)
-            return QStringLiteral("openbox did not start on the display");
-        QThread::msleep(20);
+// openbox manages one screen of X, the one its display name names.
+QString startWindowManagers() {
+    for (int screen = 0; screen < kScreens.size(); ++screen) {
+        std::unique_ptr<QProcess>& manager = windowManagers.emplace_back(childProcess());
+        manager->setProcessEnvironment(onScreen(screen));
+        manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        const QDeadlineTimer deadline(10000);
+        while (!windowManagerRunning(screen)) {
+            if (deadline.hasExpired() || manager->state() == QProcess::NotRunning)
+                return QStringLiteral("openbox did not start on screen %1 of the display").arg(screen);
+            QThread::msleep(20);
+        }
     }
     return {};
 }
@@ -69,21 +90,23 @@ QString start() {
             return whyMissing = QString::fromLatin1(tool) + QStringLiteral(" is not installed");
     whyMissing = startServer();
     if (whyMissing.isEmpty())
-        whyMissing = startWindowManager();
+        whyMissing = startWindowManagers();
     if (!whyMissing.isEmpty())
         stop();
     return whyMissing;
 }
 
 void stop() {
-    for (std::unique_ptr<QProcess>* process : {&windowManager, &server}) {
-        if (!*process)
+    std::vector<std::unique_ptr<QProcess>> processes = std::move(windowManagers);
+    windowManagers.clear();
+    processes.push_back(std::move(server));
+    for (std::unique_ptr<QProcess>& process : processes) {
+        if (!process)
             continue;
-        (*process)->terminate();
-        if (!(*process)->waitForFinished(5000))
-            (*process)->kill();
-        (*process)->waitForFinished(1000);
-        process->reset();
+        process->terminate();
+        if (!process->waitForFinished(5000))
+            process->kill();
+        process->waitForFinished(1000);
     }
     if (whyMissing.isEmpty())
         whyMissing = QStringLiteral("the private desktop has ended");

@@ -51,23 +51,37 @@ TEST_F(TowaryRangeTypingTest, AWholeDateTypedIntoEitherPickerIsThatDate) {
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
 }
 
+// The date the picker held before the typing stays, whichever month it lies in and however the
+// typing ends.
 TEST_F(TowaryRangeTypingTest, AnImpossibleDateIsRefusedAndThePickerKeepsItsDate) {
     inReview([&] {
         activate(Towary);
         pickKind(ChosenRange);
         for (tz::forms::DatePicker* picker :
              {Towary->DateTimePickerDataPocz, Towary->DateTimePickerDataKon}) {
-            picker->setDate(QDate(2026, 2, 10));
-            for (const char* typed : {"31.02.2026", "29.02.2025", "1.13.2026", "12"}) {
-                messages.clear();
-                typeWholeDate(picker, typed, Qt::Key_Return);
-                EXPECT_EQ(picker->date(), QDate(2026, 2, 10)) << typed;
-                EXPECT_EQ(picker->text(), "10.02.2026") << typed;
-                EXPECT_EQ(
-                    messages.texts(),
-                    QStringList{
-                        QStringLiteral("'%1' nie jest poprawną datą; pozostaje 10.02.2026").arg(typed)});
-            }
+            const bool start = picker == Towary->DateTimePickerDataPocz;
+            for (const QDate held : {QDate(2026, 12, 15), QDate(2025, 6, 15), QDate(2026, 2, 10)})
+                for (Qt::Key ending : {Qt::Key_Return, Qt::Key_Tab})
+                    for (const char* typed :
+                         {"31.02.2026", "30.02.2024", "31.04.2026", "29.02.2025", "1.13.2026", "12"}) {
+                        const QString heldText = held.toString(QStringLiteral("dd.MM.yyyy"));
+                        typeWholeDate(picker, heldText, Qt::Key_Return);
+                        messages.clear();
+                        typeWholeDate(picker, typed, ending);
+                        const std::string where = std::string(typed) + " over " + heldText.toStdString() +
+                                                  (start ? " from" : " to") +
+                                                  (ending == Qt::Key_Tab ? ", Tab" : ", Enter");
+                        EXPECT_EQ(picker->date().toString(Qt::ISODate), held.toString(Qt::ISODate)) << where;
+                        EXPECT_EQ(picker->text(), heldText) << where;
+                        EXPECT_EQ(bound(start ? DataOkresuOd : DataOkresuDo).toString(Qt::ISODate),
+                                  held.toString(Qt::ISODate))
+                            << where;
+                        EXPECT_EQ(messages.texts().join(u'\n').toStdString(),
+                                  QStringLiteral("'%1' nie jest poprawną datą; pozostaje %2")
+                                      .arg(typed, heldText)
+                                      .toStdString())
+                            << where;
+                    }
         }
     });
 }

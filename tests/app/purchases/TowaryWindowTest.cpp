@@ -24,7 +24,8 @@ QStringList items(const QComboBox* box) {
 TEST_F(TowaryWindowTest, CaptionSizeAndTheControlsWithTheirCaptionsAndHints) {
     EXPECT_EQ(Towary->windowTitle(), "AKTUALNE TOWARY DOSTAWCÓW ");
     EXPECT_EQ(Towary->LabelPodsumowanie->text(), "P O D S U M O W A N I E");
-    inReview([&] { EXPECT_EQ(Towary->size(), QSize(908, 783)); });
+    // The designed size; a showing fits it into a smaller screen (the offscreen one is 800x600).
+    EXPECT_EQ(Towary->size(), QSize(908, 783));
     const struct {
         QAbstractButton* button;
         const char* caption;
