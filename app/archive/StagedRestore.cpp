@@ -82,8 +82,11 @@ void StagedRestore::putInPlace() {
         std::rethrow_exception(failure);
     }
     finish();
-    // the journals the tables took along, and the copies, are gone for good
-    tz::os::syncFolder(m_folder);
+    try {
+        tz::os::syncFolder(m_folder);
+    } catch (const std::exception&) {
+        // the restore was on the disk before the files went back; what this sync carries is removals
+    }
 }
 
 void StagedRestore::keepLiveFiles() {
@@ -135,7 +138,7 @@ bool StagedRestore::putBack() {
                     }
                 }
                 if (!written)
-                    e->live->replaceBy(kept);
+                    e->live->putBack(kept);
             }
             e->replaced = false;
         } catch (const std::exception&) {

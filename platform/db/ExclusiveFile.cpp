@@ -138,6 +138,14 @@ void ExclusiveFile::replaceBy(const QString& newHostPath) {
     m_db = nullptr;
 }
 
+void ExclusiveFile::putBack(const QString& keptHostPath) {
+    ::unlink(native(m_path + QStringLiteral("-journal")).constData());
+    if (::rename(native(keptHostPath).constData(), native(m_path).constData()) != 0)
+        tz::os::throwIoError(m_path);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
 tz::os::File ExclusiveFile::saveCopy(const QString& copyHostPath) const {
     std::optional<tz::os::File> copy(tz::os::File::createHeld(copyHostPath));
     try {
