@@ -46,6 +46,19 @@ class PurchasesDiskFaultsTest : public ::testing::Test {
 protected:
     const FixedToday m_today{QDate(2025, 1, 15)};
 
+    void SetUp() override {
+        if (isFaultedRun())
+            return;
+        if (const auto reason = IoFaults::unavailable())
+            GTEST_SKIP() << reason->toStdString();
+        makeStart();
+    }
+
+    void runLoop(FaultedOperation operation) {
+        IoFaults faults(tree.path());
+        runFaultLoops(faults, {std::move(operation)});
+    }
+
     void makeStart() {
         const tz::forms::MessageLog messages;
         ASSERT_TRUE(startProgram());
@@ -128,20 +141,18 @@ protected:
     QMap<QString, QString> m_others;
 };
 
-TEST_F(PurchasesDiskFaultsTest, EveryFailingDiskCallIsToldAndLeavesTheTablesWhole) {
-    const QString name = faultedOperation();
+TEST_F(PurchasesDiskFaultsTest, TheSideTableIsToldMadeOnlyWhenMadeAndRecordedAndLeftNowhereElse) {
     if (isFaultedRun())
-        return runFaultedAction(name == u"tablica pomocnicza" ? createSideTable : purgeOldLines);
-    if (const auto reason = IoFaults::unavailable())
-        GTEST_SKIP() << reason->toStdString();
-    makeStart();
-    if (HasFatalFailure())
-        return;
-    IoFaults faults(tree.path());
-    runFaultLoops(faults, {programOperation("tablica pomocnicza", tree,
-                                            [this](const FaultedRun& run) { return checkSideTable(run); }),
-                           programOperation("usuwanie z pakowaniem", tree,
-                                            [this](const FaultedRun& run) { return checkPurge(run); })});
+        return runFaultedAction(createSideTable);
+    runLoop(programOperation("tablica pomocnicza", tree,
+                             [this](const FaultedRun& run) { return checkSideTable(run); }));
+}
+
+TEST_F(PurchasesDiskFaultsTest, APurgeWithPackKeepsTheRecentLinesAndAWholeTable) {
+    if (isFaultedRun())
+        return runFaultedAction(purgeOldLines);
+    runLoop(programOperation("usuwanie z pakowaniem", tree,
+                             [this](const FaultedRun& run) { return checkPurge(run); }));
 }
 
 } // namespace

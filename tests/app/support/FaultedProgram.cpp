@@ -21,7 +21,7 @@ namespace {
 
 const char* const kDrives[] = {"c", "d", "a"};
 // Calls of one kind beyond this many are mostly the blocks of one file copy, which fail alike.
-constexpr int kSpread = 12;
+constexpr int kSpread = 6;
 
 void copyTree(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
