@@ -3,6 +3,7 @@
 #include "app/data/TableLayouts.h"
 #include "platform/db/Table.h"
 #include "platform/os/DurableFiles.h"
+#include "platform/os/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +53,13 @@ void removeLeftover(const QString& path) {
 void renameFolder(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         fail(QStringLiteral("cannot rename the folder ") + from + QStringLiteral(" to"), to);
-    tz::os::syncFolderOf(to);
+    try {
+        tz::os::syncFolderOf(to);
+    } catch (const tz::os::IoError&) {
+        // a failure is told with nothing in place: the next run starts again from the beginning
+        std::rename(QFile::encodeName(to).constData(), QFile::encodeName(from).constData());
+        throw;
+    }
 }
 
 void buildTables(const QString& folder) {

@@ -63,6 +63,7 @@ DBIResult DbiExit() {
     if (!config)
         return ErrNotInitialized;
     const bool written = config->sync();
+    config->dropUnwritten();
     config.reset();
     return written ? DBIERR_NONE : ErrConfigWrite;
 }

@@ -5,6 +5,13 @@
 #include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLockFile>
+#include <QMap>
+#include <QScopeGuard>
+#include <map>
+
 namespace tz::db {
 namespace {
 
@@ -42,6 +49,12 @@ qsizetype valueEnd(const QString& s, qsizetype from) {
     return -1;
 }
 
+// The changes not yet written, by OEM name; none: the alias is removed.
+std::map<QByteArray, std::optional<EngineAlias>>& pendingChanges() {
+    static std::map<QByteArray, std::optional<EngineAlias>> changes;
+    return changes;
+}
+
 } // namespace
 
 std::optional<QString> EngineAlias::param(const QString& key) const {
@@ -65,51 +78,113 @@ QString engineConfigPath() {
     return tz::os::configDir() + QStringLiteral("/engine.ini");
 }
 
-EngineConfig::EngineConfig() : m_settings(engineConfigPath(), QSettings::IniFormat) {}
+EngineConfig::EngineConfig()
+    : m_settings(std::make_unique<QSettings>(engineConfigPath(), QSettings::IniFormat)) {}
 
 bool EngineConfig::contains(const QByteArray& oemName) const {
-    return m_settings.childGroups().contains(groupKey(oemName));
+    return alias(oemName).has_value();
 }
 
 std::optional<EngineAlias> EngineConfig::alias(const QByteArray& oemName) const {
-    if (!contains(oemName))
+    if (const auto change = pendingChanges().find(oemName); change != pendingChanges().end())
+        return change->second;
+    if (!m_settings->childGroups().contains(groupKey(oemName)))
         return std::nullopt;
     const QString group = groupKey(oemName) + u'/';
-    return EngineAlias{m_settings.value(group + kTypeKey).toString(),
-                       m_settings.value(group + kParamsKey).toString()};
+    return EngineAlias{m_settings->value(group + kTypeKey).toString(),
+                       m_settings->value(group + kParamsKey).toString()};
 }
 
 void EngineConfig::write(const QByteArray& oemName, const EngineAlias& alias) {
-    m_settings.beginGroup(groupKey(oemName));
-    // The readable name only helps a person reading the file; lookups go by the group key.
-    m_settings.setValue(kNameKey, os::fromOem(oemName));
-    m_settings.setValue(kTypeKey, alias.driverType);
-    m_settings.setValue(kParamsKey, alias.params);
-    m_settings.endGroup();
-    m_changed = true;
+    pendingChanges()[oemName] = alias;
 }
 
 void EngineConfig::remove(const QByteArray& oemName) {
-    m_settings.remove(groupKey(oemName));
-    m_changed = true;
+    pendingChanges()[oemName] = std::nullopt;
+}
+
+// The file as it is now with the pending changes, in QSettings' own form: QSettings writes a draft
+// beside the file, which is read back under another name (QSettings would answer from its cache for
+// the same one) and taken only when it holds every value: QSettings reports no failed write.
+// None when the file cannot be read or the draft is not whole.
+std::optional<QByteArray> EngineConfig::withChanges() const {
+    const QSettings current(engineConfigPath(), QSettings::IniFormat);
+    if (current.status() != QSettings::NoError)
+        return std::nullopt;
+    QMap<QString, QVariant> values;
+    for (const QString& key : current.allKeys())
+        values.insert(key, current.value(key));
+    for (const auto& [oemName, alias] : pendingChanges()) {
+        const QString group = groupKey(oemName) + u'/';
+        values.removeIf([&](const auto& entry) { return entry.key().startsWith(group); });
+        if (!alias)
+            continue;
+        // The readable name only helps a person reading the file; lookups go by the group key.
+        values.insert(group + kNameKey, os::fromOem(oemName));
+        values.insert(group + kTypeKey, alias->driverType);
+        values.insert(group + kParamsKey, alias->params);
+    }
+    static int drafts = 0;
+    const QString draftPath = QStringLiteral("%1.%2-%3.draft")
+                                  .arg(engineConfigPath())
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(++drafts);
+    const QString readPath = draftPath + QStringLiteral(".read");
+    const auto removeDraft = qScopeGuard([&] {
+        QFile::remove(draftPath);
+        QFile::remove(readPath);
+    });
+    {
+        QSettings draft(draftPath, QSettings::IniFormat);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            draft.setValue(value.key(), value.value());
+        draft.sync();
+        if (draft.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    if (!QFile::rename(draftPath, readPath))
+        return std::nullopt;
+    const QSettings readBack(readPath, QSettings::IniFormat);
+    if (readBack.status() != QSettings::NoError || readBack.allKeys().size() != values.size())
+        return std::nullopt;
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        if (readBack.value(value.key()) != value.value())
+            return std::nullopt;
+    QFile written(readPath);
+    if (!written.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return written.readAll();
 }
 
 bool EngineConfig::sync() {
+    if (pendingChanges().empty()) {
+        m_settings->sync();
+        return m_settings->status() == QSettings::NoError;
+    }
     try {
-        // QSettings would make the folder itself, without syncing it into its parent
-        if (m_changed)
-            os::createFolderPath(os::configDir());
-        m_settings.sync();
-        if (m_settings.status() != QSettings::NoError)
-            return false;
-        // the new file is synced before its rename, but the rename is the folder's
-        if (m_changed)
-            os::syncFolder(os::configDir());
-        m_changed = false;
-        return true;
+        os::createFolderPath(os::configDir());
+        {
+            // the lock QSettings takes for its own writing of the file
+            QLockFile lock(engineConfigPath() + QStringLiteral(".lock"));
+            if (!lock.lock())
+                return false;
+            const std::optional<QByteArray> bytes = withChanges();
+            if (!bytes)
+                return false;
+            os::writeWholeFile(engineConfigPath(), *bytes);
+        }
+        // the lock and the draft are gone from the folder for good
+        os::syncFolder(os::configDir());
     } catch (const os::IoError&) {
         return false;
     }
+    pendingChanges().clear();
+    m_settings = std::make_unique<QSettings>(engineConfigPath(), QSettings::IniFormat);
+    return true;
+}
+
+void EngineConfig::dropUnwritten() {
+    pendingChanges().clear();
 }
 
 std::optional<EngineAlias> findAlias(const QString& aliasName) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace tz::db {
@@ -24,7 +25,9 @@ std::optional<EngineAlias> findAlias(const QString& aliasName);
 QString engineConfigPath();
 
 // The engine's configuration file. Aliases are registered under the OEM bytes of their name;
-// each group key is the hex form of those bytes, so any byte survives the INI format.
+// each group key is the hex form of those bytes, so any byte survives the INI format. Changes wait
+// in the process, seen by every EngineConfig in it, until sync(), which writes the whole file anew
+// and puts it in place in one step: a failure leaves the file as it was.
 class EngineConfig {
 public:
     EngineConfig();
@@ -35,12 +38,15 @@ public:
     void remove(const QByteArray& oemName);
 
     // Writes pending changes, so that they survive a power cut, and takes in those of other processes;
-    // false when the file cannot be written.
+    // false when the file cannot be written, the changes then still pending.
     bool sync();
+    // Drops the changes sync() could not write, as closing the configuration does.
+    void dropUnwritten();
 
 private:
-    QSettings m_settings;
-    bool m_changed = false;
+    std::optional<QByteArray> withChanges() const;
+
+    std::unique_ptr<QSettings> m_settings; // only read: QSettings' own writing checks no sync
 };
 
 } // namespace tz::db

@@ -105,7 +105,8 @@ void Table::setFilterFields(const QString& fields) {
 
 void Table::makeRangeIndex(const QString& field) {
     requireActive();
-    m_store->ensureIndexOn(fieldByName(field).fieldName());
+    if (const auto failure = m_store->ensureIndexOn(fieldByName(field).fieldName()))
+        throw *failure;
 }
 
 void Table::setMasterSource(DataSource* source) {

@@ -82,7 +82,8 @@ public:
     // other field it reads costs a read of that row by its id. Empty: every field.
     void setFilterFields(const QString& fields);
     // Makes now the index of the engine's own that a range of the field reads through, which the
-    // first filtered read would make otherwise; for a new file. The table must be open.
+    // first filtered read would make otherwise; for a new file. The table must be open. A failure
+    // raises.
     void makeRangeIndex(const QString& field);
     void setMasterSource(DataSource* source);
     DataSource* masterSource() const;

@@ -389,20 +389,20 @@ std::optional<QStringList> TableStore::indexColumns(const QString& indexName) co
     return cols;
 }
 
-void TableStore::ensureIndexOn(const QString& column) {
+std::optional<EngineError> TableStore::ensureIndexOn(const QString& column) {
     if (m_indexedColumns.contains(column.toLower()))
-        return;
+        return std::nullopt;
     // Never in the transaction of posted rows: on a full disk their commit would fail with the index,
     // and they would be lost. Asked again at a later read, once they are saved.
     if (m_inTransaction)
-        return;
+        return std::nullopt;
     m_indexedColumns << column.toLower();
     bool covered = false;
     {
         const OneOffStatement indexes =
             prepareOneOff(m_db, QStringLiteral("PRAGMA index_list(%1)").arg(m_table).toUtf8());
         if (!indexes)
-            return;
+            return sqliteFailure(ErrIo, EngineText::ReadLayout, m_db, sqlite3_errcode(m_db), m_path);
         while (!covered && sqlite3_step(indexes.get()) == SQLITE_ROW) {
             const QString name = textColumn(indexes.get(), 1);
             const OneOffStatement info =
@@ -411,18 +411,17 @@ void TableStore::ensureIndexOn(const QString& column) {
                       column.compare(textColumn(info.get(), 2), Qt::CaseInsensitive) == 0;
         }
     }
-    if (!covered)
-        makeOwnIndex(column);
+    return covered ? std::nullopt : makeOwnIndex(column);
 }
 
-// Only a help for reading: whatever fails leaves the file as it was and tells nobody, and another
-// program's lock is not waited for. The rows are then found by reading the file through.
-void TableStore::makeOwnIndex(const QString& column) {
+// Only a help for reading: whatever fails leaves the file as it was and is only given back, and
+// another program's lock is not waited for. The rows are then found by reading the file through.
+std::optional<EngineError> TableStore::makeOwnIndex(const QString& column) {
     bool unchangedElsewhere = false;
     try {
         unchangedElsewhere = currentStamp() == m_stamp;
-    } catch (const EngineError&) {
-        return;
+    } catch (const EngineError& error) {
+        return error;
     }
     // a change of the layout waits for no statement of this connection: the walks read on by row id
     releaseReaders();
@@ -430,9 +429,12 @@ void TableStore::makeOwnIndex(const QString& column) {
     const QByteArray sql = QStringLiteral("BEGIN IMMEDIATE; CREATE INDEX IF NOT EXISTS %1 ON %2(%3); COMMIT")
                                .arg(quote(QStringLiteral("tz_") + column), m_table, quote(column))
                                .toUtf8();
-    if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK &&
-        !sqlite3_get_autocommit(m_db))
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    std::optional<EngineError> failure;
+    if (const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        failure = sqliteFailure(ErrIo, EngineText::SaveTable, m_db, rc, m_path);
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     sqlite3_busy_timeout(m_db, kBusyMs);
     m_sorts.clear();
     // our own change; one another program made before it is still to be seen at the next refresh
@@ -442,6 +444,7 @@ void TableStore::makeOwnIndex(const QString& column) {
         } catch (const EngineError&) {
             // the file went away meanwhile: the next read of it tells
         }
+    return failure;
 }
 
 sqlite3_stmt* TableStore::updateRow(const std::vector<bool>& fields) {

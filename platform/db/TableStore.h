@@ -53,8 +53,9 @@ public:
     // Gives the file an index of the engine's own on the column ("tz_" and its name) unless one of
     // its indexes starts with it already, so that a range of the column reads only its rows. Where
     // the file cannot take it (read-only, full, busy), the rows are found without it; while rows
-    // posted here wait for their commit, it waits too.
-    void ensureIndexOn(const QString& column);
+    // posted here wait for their commit, it waits too. The failure is given back for a caller that
+    // needs the index.
+    std::optional<EngineError> ensureIndexOn(const QString& column);
 
     sqlite3_stmt*
     statement(const QString& sql);           // cached, reset before it is handed out; bind every parameter
@@ -114,7 +115,7 @@ private:
     void openFile();
     void closeFile();
     void loadSchema();
-    void makeOwnIndex(const QString& column);
+    std::optional<EngineError> makeOwnIndex(const QString& column);
     void check(int rc, EngineText what) const;
 
     QString m_path;

@@ -11,6 +11,7 @@ namespace {
 const char* const kOperationVariable = "TALERZAN_FAULT_OPERATION";
 const char* const kReportVariable = "TALERZAN_FAULT_REPORT";
 constexpr int kTimeoutMs = 120'000;
+constexpr char kReportEnd = '\x1e'; // a report may hold lines of its own
 constexpr int kFailedRunsShown = 3;
 
 int failedParts() {
@@ -19,19 +20,6 @@ int failedParts() {
     for (int i = 0; i < result->total_part_count(); ++i)
         failed += result->GetTestPartResult(i).failed() ? 1 : 0;
     return failed;
-}
-
-// 1 to count, or `spread` of them from the first to the last.
-QList<int> callsToFail(int count, int spread) {
-    QList<int> calls;
-    for (int i = 0; i < count && (spread <= 0 || i < spread); ++i) {
-        const int at = spread <= 0 || count <= spread ? i + 1
-                       : spread == 1                  ? 1
-                                                      : 1 + int(qint64(i) * (count - 1) / (spread - 1));
-        if (calls.isEmpty() || calls.last() != at)
-            calls << at;
-    }
-    return calls;
 }
 
 // Runs once and checks; false when the check failed.
@@ -52,6 +40,17 @@ bool runOnce(IoFaults& faults, const FaultedOperation& operation, const std::opt
     if (fault && run.injected == 0)
         ++tally.notReached;
     return failedParts() == failedBefore;
+}
+
+QList<int> callsToFail(int count, int samples) {
+    QList<int> calls;
+    const int taken = samples > 0 ? std::min(count, samples) : count;
+    for (int i = 0; i < taken; ++i) {
+        const int at = taken == 1 ? 1 : 1 + static_cast<int>(qint64(i) * (count - 1) / (taken - 1));
+        if (calls.isEmpty() || calls.last() != at)
+            calls << at;
+    }
+    return calls;
 }
 
 void loopOver(IoFaults& faults, const FaultedOperation& operation, FaultTally& tally) {
@@ -77,7 +76,7 @@ void loopOver(IoFaults& faults, const FaultedOperation& operation, FaultTally& t
     int failedRuns = 0;
     for (qsizetype k = 0; k < operation.kinds.size(); ++k)
         for (const auto& [errorCode, mode] : errorModes)
-            for (int at : callsToFail(counts[k], operation.spread)) {
+            for (int at : callsToFail(counts[k], operation.samples)) {
                 if (!runOnce(faults, operation, IoFault{operation.kinds[k], at, errorCode, mode}, tally) &&
                     ++failedRuns >= kFailedRunsShown) {
                     ADD_FAILURE() << operation.name.toStdString() << ": stopped after " << failedRuns
@@ -112,6 +111,24 @@ std::vector<FaultTally> runFaultLoops(IoFaults& faults, const std::vector<Faulte
     return tallies;
 }
 
+FaultRunResult runProgram(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& environment, const QString& workingFolder) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start(program, arguments);
+    FaultRunResult result;
+    if (!process.waitForFinished(kTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.output = process.readAll();
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
 FaultRunResult runThisTestAsChild(const QProcessEnvironment& environment, const QString& operation) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter =
@@ -121,20 +138,12 @@ FaultRunResult runThisTestAsChild(const QProcessEnvironment& environment, const 
     QProcessEnvironment env = environment;
     env.insert(QString::fromLatin1(kOperationVariable), operation);
     env.insert(QString::fromLatin1(kReportVariable), reportPath);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {filter});
-    FaultRunResult result;
-    if (!process.waitForFinished(kTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    result.output = process.readAll();
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    FaultRunResult result =
+        runProgram(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {filter}, env);
     QFile report(reportPath);
     if (report.open(QIODevice::ReadOnly))
-        result.report = QString::fromUtf8(report.readAll());
+        result.told = QString::fromUtf8(report.readAll()).split(kReportEnd, Qt::SkipEmptyParts);
+    result.report = result.told.join(u'\n');
     return result;
 }
 
@@ -145,5 +154,5 @@ QString faultedOperation() {
 void reportFaultOutcome(const QString& text) {
     QFile report(qEnvironmentVariable(kReportVariable));
     if (report.open(QIODevice::WriteOnly | QIODevice::Append))
-        report.write(text.toUtf8() + '\n');
+        report.write(text.toUtf8() + kReportEnd);
 }

@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cerrno>
 #include <functional>
 #include <vector>
@@ -26,7 +27,8 @@
 struct FaultRunResult {
     int exitCode = -1; // -1 when the run crashed or hung
     QByteArray output; // stdout and stderr together
-    QString report;    // what a test run as a child reported
+    QString report;    // what a test run as a child reported, its reports one a line
+    QStringList told;  // the same, one report an entry
 };
 
 // One run as the check sees it.
@@ -49,11 +51,11 @@ struct FaultedOperation {
     QList<int> errorCodes = {EIO, ENOSPC};
     QList<FaultMode> modes = {FaultMode::Once, FaultMode::ForGood};
     bool armsItself = false; // the run arms the faults after its own set-up (a test run as a child)
+    // 0: every K; else at most this many K of each kind, spread from the first call to the last, for
+    // an operation of many like calls (the pages of many tables) whose every K would cost too much.
+    int samples = 0;
     // When given, the pairs of errno and mode to run in place of every errno in every mode.
     std::vector<std::pair<int, FaultMode>> errorModes = {};
-    // When above 0, at most this many values of K for each kind, spread evenly from the first call to
-    // the last: for a kind with hundreds of calls, most alike (the blocks of one file copy).
-    int spread = 0;
 };
 
 struct FaultTally {
@@ -68,6 +70,10 @@ struct FaultTally {
 // Runs the loops of every operation and prints one line of tallies per operation. An operation
 // stops after a few failed runs, so that one fault does not flood the log.
 std::vector<FaultTally> runFaultLoops(IoFaults& faults, const std::vector<FaultedOperation>& operations);
+
+// A program run under `environment`, in `workingFolder` when one is given.
+FaultRunResult runProgram(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& environment, const QString& workingFolder = QString());
 
 // The current test once more, alone, as a child under `environment`, told the operation's name.
 FaultRunResult runThisTestAsChild(const QProcessEnvironment& environment, const QString& operation);

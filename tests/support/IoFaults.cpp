@@ -133,6 +133,11 @@ int IoFaults::injected() const {
     return __atomic_load_n(&m_block->injected, __ATOMIC_SEQ_CST);
 }
 
+QString quickScratchRoot() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+}
+
 bool isFaultedRun() {
     return qEnvironmentVariableIsSet(kControlVariable);
 }

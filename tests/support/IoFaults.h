@@ -66,6 +66,10 @@ private:
     Block* m_block = nullptr;
 };
 
+// A folder for the runs' files where a sync costs nothing (a tmpfs where there is one), so that
+// the loops stay quick; the temporary folder otherwise.
+QString quickScratchRoot();
+
 // The run's side: whether this process runs under the shim, the folder its faults are for, and the
 // span whose calls count.
 bool isFaultedRun();

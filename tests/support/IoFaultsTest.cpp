@@ -20,7 +20,7 @@ FaultRunResult writeThreeFiles(const QString& folder, const QProcessEnvironment&
                  QStringLiteral(
                      "echo beside > ../beside; for i in 1 2 3; do echo $i | dd of=f$i status=none; done")});
     shell.waitForFinished();
-    return {shell.exitCode(), shell.readAll(), QString()};
+    return {shell.exitCode(), shell.readAll(), QString(), QStringList()};
 }
 
 QStringList filesIn(const QString& folder) {

@@ -107,7 +107,7 @@ FaultedOperation programOperation(const QString& name, const FaultTree& tree,
         std::move(check)};
     operation.armsItself = true;
     operation.errorModes = {{EIO, FaultMode::Once}, {EIO, FaultMode::ForGood}, {ENOSPC, FaultMode::ForGood}};
-    operation.spread = kSpread;
+    operation.samples = kSpread;
     return operation;
 }
 
