@@ -177,15 +177,16 @@ void fullWalk(const QString& folder, const QString& path) {
 // machine's load in the middle of the run falls on every side alike.
 constexpr int kWriteRounds = 5;
 
-// c. one appended line posted and flushed; in an index order the post moves it to its place in the view
-void appendFlush(const QString& folder, const QString& path, const QString& index, const char* what) {
+// c. one line written by the cursor, posted and flushed, against the raw statement in a transaction
+// of its own; the cursor stands on the first line of its view
+void writeFlush(const QString& folder, const QString& path, const QString& index, const char* what,
+                const char* rawSql, const std::function<void(Table&)>& write) {
     constexpr int perRound = 40;
     std::vector<double> engine, rawFull, rawExtra;
-    const auto rawAppends = [&](Sync sync, std::vector<double>& times) {
+    const auto rawWrites = [&](Sync sync, std::vector<double>& times) {
         sqlite3* db = rawOpen(path, sync);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Towary(Symbol, NumerDostawcy, Ilosc) VALUES('NOWY', 5, 2.0)", -1,
-                           &st, nullptr);
+        sqlite3_prepare_v2(db, rawSql, -1, &st, nullptr);
         for (int i = 0; i < perRound; ++i)
             times.push_back(seconds([&] {
                 rawExec(db, "BEGIN IMMEDIATE");
@@ -201,19 +202,32 @@ void appendFlush(const QString& folder, const QString& path, const QString& inde
         t->setIndexName(index);
         for (int i = 0; i < perRound; ++i)
             engine.push_back(seconds([&] {
-                t->append();
-                t->fieldByName("Symbol").setValue("NOWY");
-                t->fieldByName("NumerDostawcy").setValue(5);
-                t->fieldByName("Ilosc").setValue(2.0);
-                t->post();
+                write(*t);
                 Check(DbiSaveChanges(t.get()));
             }));
         t.reset();
-        rawAppends(Sync::Full, rawFull);
-        rawAppends(Sync::Extra, rawExtra);
+        rawWrites(Sync::Full, rawFull);
+        rawWrites(Sync::Extra, rawExtra);
     }
     reportWrite(what, median(engine), median(rawFull), median(rawExtra), 1.5);
 }
+
+void appendLine(Table& t) {
+    t.append();
+    t.fieldByName("Symbol").setValue("NOWY");
+    t.fieldByName("NumerDostawcy").setValue(5);
+    t.fieldByName("Ilosc").setValue(2.0);
+    t.post();
+}
+constexpr const char* kRawAppend = "INSERT INTO Towary(Symbol, NumerDostawcy, Ilosc) VALUES('NOWY', 5, 2.0)";
+
+// The line posted before was committed since: each post compares the line with the file first.
+void editFirstLine(Table& t) {
+    t.edit();
+    t.fieldByName("WartoscNetto").setValue(t.fieldByName("WartoscNetto").value() + Value(1.0));
+    t.post();
+}
+constexpr const char* kRawEdit = "UPDATE Towary SET WartoscNetto = WartoscNetto + 1 WHERE rowid = 1";
 
 // d. a walk editing and posting 10,000 lines. Each pass writes values no pass wrote before: SQLite
 // leaves a page that an update does not change clean, and a pass that changed nothing would be free.
@@ -306,8 +320,9 @@ void run(int lines) {
     openLinkedMonth(folder);
     openWholeView(folder);
     fullWalk(folder, path);
-    appendFlush(folder, path, QString(), "c. append, post, flush (median of 200)");
-    appendFlush(folder, path, "SymbolInd", "   the same in the order of SymbolInd");
+    writeFlush(folder, path, QString(), "c. append, post, flush (median of 200)", kRawAppend, appendLine);
+    writeFlush(folder, path, "SymbolInd", "   the same in the order of SymbolInd", kRawAppend, appendLine);
+    writeFlush(folder, path, QString(), "   edit of the first line, post, flush", kRawEdit, editFirstLine);
     editWalk(folder, path);
     pack(folder, path);
     struct rusage usage {};

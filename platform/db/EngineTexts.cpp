@@ -100,6 +100,8 @@ QString engineText(EngineText text) {
         return QStringLiteral("plik jest uszkodzony");
     case EngineText::ReasonRowGone:
         return QStringLiteral("nie ma go już w pliku, usunął go inny program");
+    case EngineText::ReasonRowChanged:
+        return QStringLiteral("zmienił go w międzyczasie inny program");
     }
     return QString();
 }

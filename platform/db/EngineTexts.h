@@ -57,6 +57,7 @@ enum class EngineText {
     ActionFailed, // %1 action, %2 reason, %3 file
     ReasonDamaged,
     ReasonRowGone,
+    ReasonRowChanged,
 };
 
 QString engineText(EngineText text);

@@ -30,7 +30,8 @@ enum ErrorCode {
     ErrEmptyTable = 10496,
     ErrNoSuchField = 10498,
     ErrRecordNotFound = 8710,
-    ErrRowGone = 8708, // another program deleted the row a cursor stands on
+    ErrRowGone = 8708,    // another program deleted the row a cursor stands on
+    ErrRowChanged = 8709, // another program changed the row a cursor posts since it was read
     ErrTableExists = 13057,
     ErrIo = 8451,
     ErrNotInitialized = 10497,

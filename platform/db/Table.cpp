@@ -480,8 +480,9 @@ void Table::edit() {
     }
     // a row read while the file was let go of may have been deleted by another program since
     if (m_currentReadIn != m_store->lockEpoch() && !m_store->hasRow(rowIdAt(m_position)))
-        rowGone(EngineText::EditRow);
+        refuseRow(EngineText::EditRow, ErrRowGone, EngineText::ReasonRowGone);
     fire(m_events.beforeEdit);
+    m_asRead.resize(m_buffer.size());
     m_state = DataSetState::Edit;
     m_modified = false;
     dataEvent(int(Event::StateChanged));
@@ -540,6 +541,9 @@ void Table::post() {
             m_buffer[m_store->autoIncField()] = Value(static_cast<int>(rowId));
     } else if (m_modified) {
         m_store->beginWrite();
+        // while the process has held the file since the read, no other program can have changed the row
+        if (m_currentReadIn != m_store->lockEpoch())
+            requireRowAsRead(rowId);
         sqlite3_stmt* st = m_store->updateRow(m_changed);
         int n = 0;
         for (int i = 0; i < defs.size(); ++i)
@@ -547,10 +551,12 @@ void Table::post() {
                 TableStore::bind(st, ++n, m_buffer[i], defs[i].type);
         sqlite3_bind_int64(st, n + 1, rowId);
         if (m_store->write(st, EngineText::StoreRow) == 0)
-            rowGone(EngineText::StoreRow);
+            refuseRow(EngineText::StoreRow, ErrRowGone, EngineText::ReasonRowGone);
         m_view->forget(rowId);
     }
     if (inserting || m_modified) {
+        // what was posted is what the file holds, and nobody else writes it until it is let go of
+        m_currentReadIn = m_store->lockEpoch();
         m_store->changed();
         if (upToDate) {
             // the posted row moves to its place in the index order; link and filter are not judged again
@@ -710,6 +716,8 @@ void Table::storeFieldValue(int fieldIndex, const Value& v) {
             break;
         }
     }
+    if (m_state == DataSetState::Edit && !m_changed[fieldIndex])
+        m_asRead[fieldIndex] = m_buffer[fieldIndex];
     m_buffer[fieldIndex] = stored;
     m_changed[fieldIndex] = true;
     m_modified = true;
@@ -872,17 +880,30 @@ void Table::detachSource(DataSource* source) {
     m_sources.removeAll(source);
 }
 
-// Whatever was typed into the vanished row goes with it; the view shows the file again before the
-// action ends with the error, so that nothing looks saved.
-void Table::rowGone(EngineText action) {
+// Called inside the write transaction, so that nobody can change the row between this read and the
+// post. The values are compared as read, so a value the engine cannot write back exactly (a fraction
+// of a day in a date field) never makes a row unsavable.
+void Table::requireRowAsRead(qint64 rowId) {
+    std::vector<Value> stored;
+    if (!m_view->read(*m_store, rowId, stored))
+        refuseRow(EngineText::StoreRow, ErrRowGone, EngineText::ReasonRowGone);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const Value& read = m_changed[i] ? m_asRead[i] : m_buffer[i];
+        if (stored[i].type() != read.type() || stored[i] != read)
+            refuseRow(EngineText::StoreRow, ErrRowChanged, EngineText::ReasonRowChanged);
+    }
+}
+
+// Whatever was typed into the row goes; the view shows the file again before the action ends with
+// the error, so that nothing looks saved.
+void Table::refuseRow(EngineText action, int code, EngineText reason) {
     m_state = DataSetState::Browse;
     m_modified = false;
     m_store->changed(); // the other cursors on the file read it afresh too
     refresh();
     dataEvent(int(Event::StateChanged));
-    throw EngineError(ErrRowGone,
-                      engineText(EngineText::ActionFailed)
-                          .arg(engineText(action), engineText(EngineText::ReasonRowGone), describe()));
+    throw EngineError(
+        code, engineText(EngineText::ActionFailed).arg(engineText(action), engineText(reason), describe()));
 }
 
 void Table::dataEvent(int event, Field* field) {

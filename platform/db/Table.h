@@ -187,7 +187,9 @@ private:
     void loadCurrent();
     void scrollTo(int position, bool markBof, bool markEof);
     void startNewRow(bool atEnd);
-    [[noreturn]] void rowGone(EngineText action);
+    // Refuses the post of a row another program deleted or changed since this cursor read it.
+    void requireRowAsRead(qint64 rowId);
+    [[noreturn]] void refuseRow(EngineText action, int code, EngineText reason);
     void dataEvent(int event, Field* field = nullptr);
     void fire(const DataSetEvent& event);
     QList<Value> masterValues(QStringList& detailColumns) const;
@@ -217,6 +219,7 @@ private:
     quint64 m_currentReadIn = 0; // the store's lock epoch in which the current row was read, 0: not read
     std::vector<Value> m_buffer;
     std::vector<bool> m_changed;
+    std::vector<Value> m_asRead; // of each changed field of the row being edited, what it held when read
     bool m_modified = false;
     bool m_eof = true, m_bof = true;
     bool m_stale = false, m_staleKeepsPosition = false;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// A data file changed through the SQLite library itself, on a connection of its own, as another
-// program on the same data folder changes it: it waits for this program's lock while the event loop
-// turns, and the change is committed when the call returns. A change the file refuses fails the test.
+// A data file changed by the sqlite3 tool, in a process of its own, as another program on the same
+// data folder changes it: it waits for this program's lock while the event loop turns, and the change
+// is committed when the call returns. A change the file refuses fails the test.
 void changeStored(const QString& path, const QString& sql);

@@ -92,9 +92,20 @@ TEST_F(TowaryRecalculationTest, RecalculationTakesTheTypedQuantityButTheStoredRa
     expectValues(values(line), {2.867, 9.40, 2.07, 11.47});
 }
 
-// Another program deletes the line whose quantity was just typed: the recalculation is told, and
-// nothing of it looks saved, neither in the window nor in the file.
-TEST_F(TowaryRecalculationTest, RecalculationOfALineAnotherProgramDeletedIsToldAndNothingLooksSaved) {
+// What another program does to the line whose quantity was just typed, and what the window then shows.
+struct OtherProgramsChange {
+    const char* name;
+    const char* sql; // %1 the line
+    const char* told;
+    bool lineStays;
+    const char* shownQuantity; // of the line current afterwards
+};
+
+class LineTouchedElsewhereTest : public TowaryRecalculationTest,
+                                 public ::testing::WithParamInterface<OtherProgramsChange> {};
+
+// The recalculation is told, nothing of it is saved, and the window shows what the file holds.
+TEST_P(LineTouchedElsewhereTest, RecalculationIsToldAndTheWindowShowsTheFile) {
     Fields bought = recordedLine();
     for (auto& [name, value] : bought)
         if (name == "Ilosc" || name == "WartoscNetto" || name == "WartoscVat" || name == "WartoscBrutto")
@@ -105,9 +116,7 @@ TEST_F(TowaryRecalculationTest, RecalculationOfALineAnotherProgramDeletedIsToldA
     Fields kept = bought;
     kept << qMakePair(QStringLiteral("Symbol"), Value("CEBULA"));
     const int keptLine = addLineOn(addSupplier(QStringLiteral("BETA")), kToday, kept);
-    const int goneLine = addLineOn(supplier, kToday, bought);
-    const QList<QVariantMap> keptStored = queryStored(
-        dataPath("Towary.DB"), QStringLiteral("SELECT * FROM Towary WHERE Numer=%1").arg(keptLine));
+    const int touchedLine = addLineOn(supplier, kToday, bought);
     const auto gridRows = [] {
         const QAbstractItemModel* grid = Towary->DBGrid1->model();
         QList<QStringList> rows;
@@ -118,29 +127,42 @@ TEST_F(TowaryRecalculationTest, RecalculationOfALineAnotherProgramDeletedIsToldA
         }
         return rows;
     };
+    QList<QVariantMap> leftByTheOther;
     inReview([&] {
         pickKind(WholePeriod);
         Towary->RadioGroupDlaDostawcow->setItemIndex(1);
         ASSERT_EQ(viewCount(), 2);
-        const QStringList keptShown = gridRows().first();
-        goToLine(goneLine);
+        goToLine(touchedLine);
         retypeInFocus(Towary->DBEditIlosc, QStringLiteral("3"));
-        changeStored(dataPath("Towary.DB"),
-                     QStringLiteral("DELETE FROM Towary WHERE Numer=%1").arg(goneLine));
+        changeStored(dataPath("Towary.DB"), QString::fromLatin1(GetParam().sql).arg(touchedLine));
+        leftByTheOther = readStoredRows(dataPath("Towary.DB"));
         QTest::mouseClick(Towary->BitBtnPrzeliczPowtornie, Qt::LeftButton);
 
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
         EXPECT_EQ(messages.messages()[0].text,
-                  "Nie można zapisać wiersza: nie ma go już w pliku, usunął go inny program.\n"
-                  "Plik: c:\\Talz\\Dane_bar\\Towary.DB");
-        EXPECT_EQ(gridRows(), QList<QStringList>{keptShown});
-        EXPECT_EQ(currentLine(), keptLine);
-        EXPECT_EQ(Towary->DBEditIlosc->text(), "1");
+                  QString::fromUtf8(GetParam().told) + "\nPlik: c:\\Talz\\Dane_bar\\Towary.DB");
         EXPECT_EQ(ModulDanych1->TableTowary->state(), tz::db::DataSetState::Browse);
+        EXPECT_EQ(currentLine(), GetParam().lineStays ? touchedLine : keptLine);
+        EXPECT_EQ(Towary->DBEditIlosc->text(), GetParam().shownQuantity);
+        const QList<QStringList> shown = gridRows();
+        EXPECT_EQ(shown.size(), GetParam().lineStays ? 2 : 1);
+        ModulDanych1->TableTowary->refresh();
+        EXPECT_EQ(gridRows(), shown) << "the grid shows the file";
     });
-    EXPECT_EQ(readStoredRows(dataPath("Towary.DB")), keptStored);
+    EXPECT_EQ(readStoredRows(dataPath("Towary.DB")), leftByTheOther);
+    EXPECT_EQ(stored(keptLine, "Symbol"), Value("CEBULA"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherPrograms, LineTouchedElsewhereTest,
+    ::testing::Values(
+        OtherProgramsChange{"Deleted", "DELETE FROM Towary WHERE Numer=%1",
+                            "Nie można zapisać wiersza: nie ma go już w pliku, usunął go inny program.",
+                            false, "1"},
+        OtherProgramsChange{"Changed", "UPDATE Towary SET Ilosc=7 WHERE Numer=%1",
+                            "Nie można zapisać wiersza: zmienił go w międzyczasie inny program.", true, "7"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TowaryRecalculationTest, RecalculationTakesTheDiscountFromTheRoundedSum) {
     Fields fields = recordedLine();

@@ -4,6 +4,8 @@
 #include "app/shell/MeniTalz.h"
 #include "tests/app/support/ModalWindows.h"
 #include "tests/app/support/ProgramFixture.h"
+#include "tests/support/DataFileReader.h"
+#include "tests/support/DataFileWriter.h"
 #include "tests/support/DurabilityCheck.h"
 #include "tests/support/UserGestures.h"
 
@@ -379,6 +381,48 @@ TEST_F(DostawcyTest, TheExitClosesBothTablesAndTheCloseBoxLeavesThemOpen) {
         EXPECT_EQ(ModulDanych1->TableWlasciciel->active(), c.open) << c.exitButton;
         EXPECT_EQ(mode(), c.mode) << c.exitButton;
     }
+}
+
+// Another program saves the supplier's address while this window edits it: the save here is refused
+// and the window shows the other's address. Typed again, the address is saved, while the other
+// program changes another supplier.
+TEST_F(DostawcyTest, ASupplierAnotherProgramSavedMeanwhileIsToldAndShownAsStored) {
+    storeSuppliers({"AGRO", "BETA"});
+    prepareLikeTheMainWindow();
+    const QString file = dataPath("Dostawcy.db");
+    const auto storedAddresses = [&] {
+        QStringList addresses;
+        for (const QVariantMap& row : queryStored(file, "SELECT Adres FROM Dostawcy ORDER BY Symbol"))
+            addresses << row.value("Adres").toString();
+        return addresses;
+    };
+    const auto otherSaves = [&](const char* symbol, const char* address) {
+        changeStored(file, QString("UPDATE Dostawcy SET Adres='%1' WHERE Symbol='%2'").arg(address, symbol));
+    };
+    withWindowShown([&] {
+        ASSERT_TRUE(suppliers().locate("Symbol", Value("AGRO")));
+        retype(Dostawcy->DBEditAdresDostawcy, "Adres z B");
+        otherSaves("AGRO", "Adres z A");
+        QTest::mouseClick(Dostawcy->BitBtnZapisz, Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].kind, tz::forms::BoxKind::ErrorDialog);
+        EXPECT_EQ(messages.messages()[0].text,
+                  "Nie można zapisać wiersza: zmienił go w międzyczasie inny program.\n"
+                  "Plik: c:\\Talz\\Dane_bar\\Dostawcy.db");
+        EXPECT_EQ(suppliers().state(), DataSetState::Browse);
+        EXPECT_EQ(Dostawcy->DBEditAdresDostawcy->text(), "Adres z A");
+        EXPECT_EQ(storedAddresses(), QStringList({"Adres z A", ""}));
+
+        messages.clear();
+        retype(Dostawcy->DBEditAdresDostawcy, "Adres z B");
+        otherSaves("BETA", "Polna 1");
+        QTest::mouseClick(Dostawcy->BitBtnZapisz, Qt::LeftButton);
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join("\n").toStdString();
+        EXPECT_EQ(suppliers().state(), DataSetState::Browse);
+        EXPECT_EQ(Dostawcy->DBEditAdresDostawcy->text(), "Adres z B");
+        QTest::mouseClick(Dostawcy->BitBtnZamknij, Qt::LeftButton);
+    });
+    EXPECT_EQ(storedAddresses(), QStringList({"Adres z B", "Polna 1"}));
 }
 
 // The save is done once control is back with the user: a cut then keeps the supplier.

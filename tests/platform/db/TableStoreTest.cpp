@@ -1,11 +1,16 @@
 #include "TableFixture.h"
 #include "platform/db/Dbi.h"
+#include "platform/db/EngineTexts.h"
 #include "platform/db/Errors.h"
+#include "tests/support/DataFileReader.h"
+#include "tests/support/DataFileWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <csignal>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -405,4 +410,86 @@ TEST_F(TableFixture, AnotherProgramCanWriteOnceTheEventLoopTurns) {
     EXPECT_EQ(t->fieldByName("Symbol").asString(), "B");
     t->refresh();
     EXPECT_EQ(t->fieldByName("Cena").asFloat(), 5.0);
+}
+
+// Another program (the sqlite3 tool) writes the file between this program's read of a row and its
+// post. Only a change of that very row refuses the post; a row this program wrote itself, or one
+// whose stored values the engine cannot write back exactly, is posted.
+TEST_F(TableFixture, APostIsRefusedOnlyWhenAnotherProgramChangedTheRowSinceItWasRead) {
+    const QString refused = "Nie można zapisać wiersza: zmienił go w międzyczasie inny program.\nPlik: ";
+    const struct {
+        const char* name;
+        std::function<void(Table&)> before; // on row B, before the edit of its price to 4
+        QString other;                      // what another program does after the edit started
+        QStringList stored;                 // Symbol:Cena of the rows afterwards
+    } cases[] = {
+        {"the same row, the field typed into",
+         {},
+         "UPDATE Towary SET Cena=7 WHERE Symbol='B'",
+         {"A:1", "B:7", "C:3"}},
+        {"the same row, another field",
+         {},
+         "UPDATE Towary SET Symbol='OBCY' WHERE Symbol='B'",
+         {"A:1", "OBCY:2", "C:3"}},
+        {"another row", {}, "UPDATE Towary SET Cena=9 WHERE Symbol='C'", {"A:1", "B:4", "C:9"}},
+        {"the row posted here a moment ago with every kind of field",
+         [](Table& t) {
+             t.edit();
+             t.fieldByName("Grupa").setValue(5);
+             t.fieldByName("Cena").setValue(2.3);
+             t.fieldByName("Dzien").setValue(Value::date(46000));
+             t.fieldByName("Jest").setValue(true);
+             t.fieldByName("Opis").setValue(Value::memo("opis ąę"));
+             t.post();
+             QCoreApplication::processEvents();
+         },
+         {},
+         {"A:1", "B:4", "C:3"}},
+        {"values the engine would write otherwise",
+         [](Table& t) {
+             changeStored(t.filePath(),
+                          "UPDATE Towary SET Dzien=46000.5, Jest=2, Grupa=2.5 WHERE Symbol='B'");
+             t.refresh();
+         },
+         {},
+         {"A:1", "B:4", "C:3"}},
+    };
+    EventLoopApp app;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        createGoods();
+        auto t = openTable();
+        addRows(*t, {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}});
+        t->flush();
+        ASSERT_TRUE(t->locate("Symbol", Value("B")));
+        if (c.before)
+            c.before(*t);
+        t->edit();
+        t->fieldByName("Cena").setValue(4.0);
+        QCoreApplication::processEvents(); // the user types while the engine lets go of the file
+        if (!c.other.isEmpty())
+            changeStored(filePath(), c.other);
+        const bool changedHere = c.stored.contains("B:4");
+        try {
+            t->post();
+            EXPECT_TRUE(changedHere) << "posted over the other program's change";
+        } catch (const EngineError& e) {
+            EXPECT_FALSE(changedHere) << e.message().toStdString();
+            EXPECT_EQ(e.code(), ErrRowChanged);
+            EXPECT_EQ(e.message(), refused + enginePath(filePath()));
+        }
+        EXPECT_EQ(t->state(), DataSetState::Browse);
+        t->flush();
+        QStringList stored;
+        for (const QVariantMap& row :
+             queryStored(filePath(), "SELECT Symbol, Cena FROM Towary ORDER BY Numer"))
+            stored << row["Symbol"].toString() + ":" + QString::number(row["Cena"].toDouble());
+        EXPECT_EQ(stored, c.stored);
+        // the cursor shows what the file holds
+        const QStringList shown = c.stored.filter(QRegularExpression("^(B|OBCY):"));
+        EXPECT_EQ(t->fieldByName("Symbol").asString() + ":" +
+                      QString::number(t->fieldByName("Cena").asFloat()),
+                  shown.value(0));
+        t->close();
+    }
 }
