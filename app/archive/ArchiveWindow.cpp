@@ -5,6 +5,7 @@
 #include "app/data/DataPaths.h"
 #include "app/windows/WindowParts.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ErrorText.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/Clock.h"
@@ -287,4 +288,12 @@ void ArchiveWindow::selectAllFiles(tz::forms::FileList& files) {
     for (int i = 0; i < files.count(); ++i)
         if (isWorkingFile(files.fileName(i)))
             files.item(i)->setSelected(false);
+}
+
+void ArchiveWindow::showFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        tz::forms::showErrorDialog(tz::forms::errorText(error));
+    }
 }

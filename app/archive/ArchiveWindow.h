@@ -9,6 +9,7 @@
 #include "platform/forms/StandardControls.h"
 
 #include <QDate>
+#include <exception>
 #include <functional>
 
 // Where one copy or restore reads and writes, worked out from the two drive lists.
@@ -87,6 +88,8 @@ public:
     static void setNow(QLabel* label, const QString& text);
     static void setNow(QProgressBar* bar, int percent);
     void lockButtons(QAbstractButton* action, bool blocked);
+    // Shows a failure that the window goes on after, in the dialog of an error no handler caught.
+    static void showFailure(const std::exception_ptr& failure);
     // Lays out and paints the four lists as they are now: a list lays out its items only at the next
     // turn of the event loop, and painted before that it shows empty for the whole copy.
     void paintLists();

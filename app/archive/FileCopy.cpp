@@ -1,7 +1,6 @@
 #include "app/archive/FileCopy.h"
 
 #include "app/archive/ArchiveWindow.h"
-#include "platform/db/ExclusiveFile.h"
 #include "platform/db/SharedLock.h"
 #include "platform/forms/FileList.h"
 #include "platform/os/DiskSpace.h"
@@ -14,6 +13,7 @@
 #include <QElapsedTimer>
 #include <array>
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -136,9 +136,14 @@ void removeAbandonedCopies(const QString& folder) {
     }
 }
 
-void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
-                      const QString& name, qint64& moved, qint64 total, const CopyTexts& texts,
-                      tz::db::ExclusiveFile* heldTarget) {
+namespace {
+
+// Copies a file in blocks into `temporary`, which its writer holds while it writes, showing the
+// progress after every block; `complete` then runs with the written file still open. Any failure
+// removes the temporary file and passes the error on, naming `target`.
+void copyAside(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+               const QString& name, qint64& moved, qint64 total, const CopyTexts& texts,
+               const std::function<void(tz::os::File& written, const QString& temporary)>& complete) {
     checkPlainName(name, targetFolder);
     const QString sourcePath = tz::forms::inFolder(sourceFolder, name);
     tz::os::File source = tz::os::File::openRead(sourcePath);
@@ -159,13 +164,7 @@ void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const 
                 progress.advance(count);
             }
             progress.finish();
-            if (heldTarget) {
-                heldTarget->replaceBy(host(temporary));
-                written->close();
-            } else {
-                tz::os::putFileInPlace(temporary, target);
-                written->close();
-            }
+            complete(*written, temporary);
         } catch (const tz::os::IoError& error) {
             written.reset();
             tz::os::deleteFile(temporary);
@@ -179,21 +178,29 @@ void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const 
     source.close();
 }
 
-void restoreTableInPlace(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
-                         const QString& name, tz::db::ExclusiveFile& target, qint64& moved, qint64 total,
-                         const CopyTexts& texts) {
-    checkPlainName(name, targetFolder);
-    const QString sourcePath = tz::forms::inFolder(sourceFolder, name);
-    const qint64 size = tz::os::File::openRead(sourcePath).size();
-    FileProgress progress(window, texts, targetFolder, size, moved, total);
-    try {
-        target.copyFrom(host(sourcePath), [&](int pagesDone, int pagesTotal) {
-            const qint64 reached = pagesTotal > 0 ? size * pagesDone / pagesTotal : size;
-            progress.advance(reached - progress.done());
-        });
-    } catch (const tz::os::IoError& error) {
-        rethrowFor(error, tz::forms::inFolder(targetFolder, name));
-    }
-    progress.advance(size - progress.done());
-    progress.finish();
+} // namespace
+
+void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+                      const QString& name, qint64& moved, qint64 total, const CopyTexts& texts) {
+    const QString target = tz::forms::inFolder(targetFolder, name);
+    copyAside(window, sourceFolder, targetFolder, name, moved, total, texts,
+              [&](tz::os::File& written, const QString& temporary) {
+                  tz::os::putFileInPlace(temporary, target);
+                  written.close();
+              });
+}
+
+tz::os::File copyBeside(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+                        const QString& name, qint64& moved, qint64 total, const CopyTexts& texts) {
+    std::optional<tz::os::File> kept;
+    copyAside(window, sourceFolder, targetFolder, name, moved, total, texts,
+              [&](tz::os::File& written, const QString& temporary) {
+                  tz::os::syncFile(temporary);
+                  kept.emplace(std::move(written));
+              });
+    return std::move(*kept);
+}
+
+QString besideName(const QString& name) {
+    return name + kTemporary;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/os/Files.h"
+
 #include <QString>
 
 class ArchiveWindow;
-
-namespace tz::db {
-class ExclusiveFile;
-}
 
 // What one kind of block copy shows: the free-space caption in front of the kilobytes left on
 // the drive being written, and the error of a write that moved fewer bytes than were read.
@@ -23,16 +21,17 @@ struct CopyTexts {
 // failure removes the temporary file and passes the error on, naming the target; a short write
 // raises the kind's error text as a general error, not an I/O error. `moved` is the running byte
 // count of the whole copy, `total` its size (the overall bar and the percent stay as they are
-// while it is 0). A held table is replaced under its lock when it cannot take the content in place.
+// while it is 0).
 void copyFileInBlocks(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
-                      const QString& name, qint64& moved, qint64 total, const CopyTexts& texts,
-                      tz::db::ExclusiveFile* heldTarget = nullptr);
+                      const QString& name, qint64& moved, qint64 total, const CopyTexts& texts);
 
-// Writes an archived table into the live one that `target` holds, in place and journaled, with the
-// same progress as a block copy; counts the archive file's size.
-void restoreTableInPlace(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
-                         const QString& name, tz::db::ExclusiveFile& target, qint64& moved, qint64 total,
-                         const CopyTexts& texts);
+// The same copy, left beside the target under besideName(name), synced, and held open for the
+// caller, who puts it in place.
+tz::os::File copyBeside(ArchiveWindow& window, const QString& sourceFolder, const QString& targetFolder,
+                        const QString& name, qint64& moved, qint64 total, const CopyTexts& texts);
+
+// The temporary name of a file being copied; a file of such a name is a working file.
+QString besideName(const QString& name);
 
 // Whether a name is the journal of a table or the temporary file of an unfinished copy: neither
 // is ever counted, copied or restored.

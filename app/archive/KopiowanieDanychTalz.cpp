@@ -180,18 +180,31 @@ bool TKopiowanieDanych::changeDiskette(const ArchivePaths& paths, const QString&
 }
 
 void TKopiowanieDanych::finishCopy(qint64 copied, int figure) {
-    if (copied == RozmiarZbiorow) {
+    // The restore relies on the row: the copy is reported made only once the row is on the disk.
+    if (copied == RozmiarZbiorow && recordCopy(figure))
         tz::forms::showMessage(QStringLiteral("KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"));
-        tz::db::Table& parameters = *ModulDanych1->TableParametry;
+    else
+        tz::forms::showMessage(QStringLiteral("NIEPEŁNA KOPIA DANYCH PROGRAMU"));
+    UstawDyskArchiwumKopii();
+    WyczyscPostep();
+}
+
+bool TKopiowanieDanych::recordCopy(int figure) {
+    tz::db::Table& parameters = *ModulDanych1->TableParametry;
+    try {
         parameters.open();
         parameters.edit();
         parameters.setFieldValue("IleDyskietek", figure);
         // The field holds 32 bits; a larger total shows as the largest figure.
         parameters.setFieldValue("RozmiarDanych", static_cast<int>(tz::os::as32BitSize(RozmiarZbiorow)));
         parameters.post();
-    } else {
-        tz::forms::showMessage(QStringLiteral("NIEPEŁNA KOPIA DANYCH PROGRAMU"));
+        parameters.flush();
+        return true;
+    } catch (const std::exception&) {
+        showFailure(std::current_exception());
+        if (parameters.state() == tz::db::DataSetState::Edit ||
+            parameters.state() == tz::db::DataSetState::Insert)
+            parameters.cancel();
+        return false;
     }
-    UstawDyskArchiwumKopii();
-    WyczyscPostep();
 }

@@ -32,6 +32,9 @@ private:
     // ends here.
     bool changeDiskette(const ArchivePaths& paths, const QString& name, qint64 sizeKb);
     void finishCopy(qint64 copied, int figure);
+    // Writes the diskette figure and the size of a complete copy into the parameters row, durably;
+    // false, with the failure shown, when that cannot be done.
+    bool recordCopy(int figure);
 };
 
 extern TKopiowanieDanych* KopiowanieDanych;

@@ -3,19 +3,15 @@
 #include "app/archive/ButtonLock.h"
 #include "app/archive/FileCopy.h"
 #include "app/archive/KopiowanieDanychTalz.h"
+#include "app/archive/StagedRestore.h"
 #include "app/data/DataPaths.h"
 #include "app/data/Modul_Danych1.h"
 #include "app/windows/WindowParts.h"
 #include "platform/db/Errors.h"
-#include "platform/db/ExclusiveFile.h"
 #include "platform/forms/Messages.h"
 #include "platform/os/DiskSpace.h"
-#include "platform/os/DosPath.h"
-#include "platform/os/DurableFiles.h"
 #include "platform/os/Errors.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
 
 TOdtwarzanieDanych* OdtwarzanieDanych = nullptr;
@@ -26,11 +22,6 @@ const QString kSuccess = QStringLiteral("ODTWARZANIE DANYCH ZAKOŃCZONE SUKCESEM
 
 const CopyTexts kRestoreTexts{QStringLiteral("Wolnego miejsca na dysku jest :"),
                               QStringLiteral("Błąd odtwarzania")};
-
-bool isSqliteFile(const QString& dosPath) {
-    QFile file(tz::os::resolveHostPath(dosPath));
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
-}
 
 // The part of a path where an archive folder has "\Archiwum": 9 characters from `from`.
 QString archiveMark(const QString& path, int from) {
@@ -60,13 +51,6 @@ TOdtwarzanieDanych::TOdtwarzanieDanych(QWidget* owner) : ArchiveWindow(owner) {
     Odtworz->onClick.bind(this, &TOdtwarzanieDanych::OdtworzClick);
     Wyjscie->onClick.bind(this, &TOdtwarzanieDanych::WyjscieClick);
     DyskDlaArchiwum->onChange(DyskDlaArchiwum);
-}
-
-TOdtwarzanieDanych::~TOdtwarzanieDanych() = default;
-
-tz::db::ExclusiveFile* TOdtwarzanieDanych::heldTable(const QString& name) const {
-    const auto found = m_heldTables.find(name);
-    return found == m_heldTables.end() ? nullptr : found->second.get();
 }
 
 void TOdtwarzanieDanych::DyskDlaArchiwumChange(QObject*) {
@@ -121,21 +105,14 @@ bool TOdtwarzanieDanych::isArchiveFolder(const ArchivePaths& paths) const {
     return true;
 }
 
-bool TOdtwarzanieDanych::holdTables(const ArchivePaths& paths, const QString& sourceFolder) {
-    m_heldTables.clear();
+bool TOdtwarzanieDanych::holdTables(StagedRestore& restore) {
     return forEachArchivedFile(*PlikiArchiwum, [&](const QString& name) {
-        const QString live = tz::forms::inFolder(paths.dataFolder, name);
-        const QString liveHost = tz::os::resolveHostPath(live);
-        if (!QFileInfo(liveHost).isFile() ||
-            !(isSqliteFile(tz::forms::inFolder(sourceFolder, name)) || isSqliteFile(live)))
-            return true;
         try {
-            m_heldTables.emplace(name, std::make_unique<tz::db::ExclusiveFile>(liveHost));
+            restore.hold(name);
             return true;
         } catch (const tz::db::EngineError& error) {
             if (error.code() != tz::db::ErrFileLocked)
                 throw;
-            m_heldTables.clear();
             tz::forms::showMessage(
                 QStringLiteral("Plik ") + name +
                 QStringLiteral(" jest używany przez inny program - odtwarzanie przerwane"));
@@ -148,22 +125,29 @@ bool TOdtwarzanieDanych::restoreFiles(const ArchivePaths& paths, const QString& 
                                       qint64& restored) {
     removeAbandonedCopies(paths.dataFolder);
     removeAbandonedCopies(sourceFolder);
-    if (!holdTables(paths, sourceFolder))
+    // Every way out gives the files back to their cursors, before any error is shown.
+    StagedRestore restore(paths.dataFolder);
+    if (!holdTables(restore))
         return false;
-    // Every way out gives the tables back to their cursors, before any error is shown.
-    const auto giveBack = qScopeGuard([this] { m_heldTables.clear(); });
     showBanner(30, QStringLiteral("PROSZĘ CZEKAĆ - ODTWARZAM ZBIORY Z ARCHIWUM"));
     ButtonLock blocked(*this, Odtworz);
     paintLists();
+    m_staging = &restore;
+    const auto staged = qScopeGuard([this] { m_staging = nullptr; });
     forEachArchivedFile(*PlikiArchiwum, [&](const QString& name) {
         PokazCoGdzieOdtwarza(name, paths.programRoot, sourceFolder);
         OdtworzPlik(paths.programRoot, name, restored, RozmiarZbiorow);
         return true;
     });
+    try {
+        restore.putInPlace();
+    } catch (const PartlyRestored& partly) {
+        showFailure(partly.cause);
+        tz::forms::showMessage(
+            QStringLiteral("FOLDER DANYCH ODTWORZONY TYLKO CZĘŚCIOWO - PONÓW ODTWARZANIE DANYCH Z ARCHIWUM"));
+        return false;
+    }
     hideBanner();
-    // The tables given back take their journals along; the restore is done once that is on the disk.
-    m_heldTables.clear();
-    tz::os::syncFolder(paths.dataFolder);
     return true;
 }
 
@@ -213,15 +197,11 @@ void TOdtwarzanieDanych::showResult(const ArchivePaths& paths, qint64 expectedSi
     UstawDyskArchiwumOdtwarzania();
 }
 
-void OdtworzPlik(const QString& programRoot, const QString& fileName, qint64& restored, qint64 total) {
+// The file goes beside its live namesake; the restore puts every one in place once all are whole.
+// The data folder under the program root is the one the restore under way was made for.
+void OdtworzPlik(const QString&, const QString& fileName, qint64& restored, qint64 total) {
     TOdtwarzanieDanych& w = *OdtwarzanieDanych;
-    const QString source = w.PlikiArchiwum->directory();
-    const QString target = programRoot + kArchiveDataFolder;
-    tz::db::ExclusiveFile* held = w.heldTable(fileName);
-    if (held && held->isTable() && isSqliteFile(tz::forms::inFolder(source, fileName)))
-        restoreTableInPlace(w, source, target, fileName, *held, restored, total, kRestoreTexts);
-    else
-        copyFileInBlocks(w, source, target, fileName, restored, total, kRestoreTexts, held);
+    w.staging()->stage(w, w.PlikiArchiwum->directory(), fileName, restored, total, kRestoreTexts);
 }
 
 void PokazCoGdzieOdtwarza(const QString& fileName, const QString& programRoot, const QString& archiveFolder) {

@@ -2,12 +2,7 @@
 
 #include "app/archive/ArchiveWindow.h"
 
-#include <map>
-#include <memory>
-
-namespace tz::db {
-class ExclusiveFile;
-}
+class StagedRestore;
 
 // The restore: every file of a dated archive folder on a disk, or of the archive folder of one
 // diskette, copied back over the files of the data folder.
@@ -15,7 +10,6 @@ class TOdtwarzanieDanych : public ArchiveWindow {
     Q_OBJECT
 public:
     explicit TOdtwarzanieDanych(QWidget* owner = nullptr);
-    ~TOdtwarzanieDanych() override;
 
     tz::forms::Label* LabelWybor_dysku_dlaOdtwarzania;
     tz::forms::Label* LabelOdtwarzam;
@@ -28,15 +22,15 @@ public:
     void OdtworzClick(QObject* Sender);
     void WyjscieClick(QObject* Sender);
 
-    // The live table of that name while a restore holds it, otherwise none.
-    tz::db::ExclusiveFile* heldTable(const QString& name) const;
+    // The restore under way, which the block copy stages its files into; none between restores.
+    StagedRestore* staging() const { return m_staging; }
 
 private:
     // Whether the folder chosen on the archive side lies where archives are kept.
     bool isArchiveFolder(const ArchivePaths& paths) const;
-    // Takes every live table that the restore replaces from its cursors and from every other program;
+    // Takes every live file that the restore replaces from its cursors and from every other program;
     // false, with the message naming the table, when another program holds one: nothing is replaced.
-    bool holdTables(const ArchivePaths& paths, const QString& sourceFolder);
+    bool holdTables(StagedRestore& restore);
     // Restores every file of the archive file list, which shows sourceFolder; false when it was refused.
     bool restoreFiles(const ArchivePaths& paths, const QString& sourceFolder, qint64& restored);
     // False when the restore ends without its result: no diskette copy recorded, or the user
@@ -44,7 +38,7 @@ private:
     bool restoreFromDiskette(const ArchivePaths& paths, int disketteFigure, qint64& restored);
     void showResult(const ArchivePaths& paths, qint64 expectedSize, qint64 restored);
 
-    std::map<QString, std::unique_ptr<tz::db::ExclusiveFile>> m_heldTables;
+    StagedRestore* m_staging = nullptr;
 };
 
 extern TOdtwarzanieDanych* OdtwarzanieDanych;

@@ -5,6 +5,10 @@
 #include "app/purchases/TowaryTalz.h"
 #include "platform/db/ControlsSuspended.h"
 #include "platform/forms/Messages.h"
+#include "platform/os/DurableFiles.h"
+#include "platform/os/Errors.h"
+#include "platform/os/FileSearch.h"
+#include "platform/os/Files.h"
 
 namespace {
 
@@ -12,6 +16,17 @@ const QString kSideTableName = QStringLiteral("TowaryRaport");
 
 QString sideTableFolder() {
     return SciezkaDysku + kSideTableDataFolder;
+}
+
+void removeFailedTable(const QString& file) {
+    try {
+        const bool removed = tz::os::deleteFile(file);
+        tz::os::deleteFile(file + QStringLiteral("-journal"));
+        if (removed)
+            tz::os::syncFolderOf(file);
+    } catch (const tz::os::IoError&) {
+        // gone from the folder as the running system sees it; the failure of the creation is told
+    }
 }
 
 void takeSystemDriveRoot() {
@@ -22,6 +37,8 @@ void takeSystemDriveRoot() {
 
 void TTowary::TworzTabliceClick(QObject*) {
     takeSystemDriveRoot();
+    const QString file = sideTableFolder() + u'\\' + kSideTableName + QStringLiteral(".db");
+    const bool existed = tz::os::findFirst(file).has_value();
     try {
         // A table object of the action alone: the window's own side-table cursor keeps its settings.
         tz::db::Table created;
@@ -33,12 +50,16 @@ void TTowary::TworzTabliceClick(QObject*) {
         // Recorded before it is announced: a table that the parameters row does not know of is not
         // reported as made.
         recordSideTableExists(true);
-        tz::forms::showMessage(QStringLiteral("Tablica została utworzona"));
-        TworzTablice->setEnabled(false);
     } catch (...) {
+        // A table made by a creation that failed would be taken for the side table at the next start.
+        if (!existed)
+            removeFailedTable(file);
         tz::forms::showMessage(QStringLiteral("Błąd tworzenia tablicy "));
         recordSideTableExists(false);
+        return;
     }
+    tz::forms::showMessage(QStringLiteral("Tablica została utworzona"));
+    TworzTablice->setEnabled(false);
 }
 
 // The banner is painted at once: the copy lets no other message through until it ends.

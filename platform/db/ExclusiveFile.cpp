@@ -10,6 +10,7 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -135,6 +136,39 @@ void ExclusiveFile::replaceBy(const QString& newHostPath) {
     // The journal name now belongs to the new file: the old one's connection goes without touching it.
     sqlite3_close(m_db);
     m_db = nullptr;
+}
+
+void ExclusiveFile::putBack(const QString& keptHostPath) {
+    ::unlink(native(m_path + QStringLiteral("-journal")).constData());
+    if (::rename(native(keptHostPath).constData(), native(m_path).constData()) != 0)
+        tz::os::throwIoError(m_path);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+tz::os::File ExclusiveFile::saveCopy(const QString& copyHostPath) const {
+    std::optional<tz::os::File> copy(tz::os::File::createHeld(copyHostPath));
+    try {
+        char block[64 * 1024];
+        for (off_t at = 0;;) {
+            const ssize_t count = ::pread(m_lockFd, block, sizeof block, at);
+            if (count < 0)
+                tz::os::throwIoError(m_path);
+            if (count == 0)
+                break;
+            if (copy->write(block, count) < count) {
+                errno = ENOSPC;
+                tz::os::throwIoError(copyHostPath);
+            }
+            at += count;
+        }
+        tz::os::syncFile(copyHostPath);
+    } catch (...) {
+        copy.reset();
+        ::unlink(native(copyHostPath).constData());
+        throw;
+    }
+    return std::move(*copy);
 }
 
 } // namespace tz::db

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/Files.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -37,6 +39,13 @@ public:
     void copyFrom(const QString& sourceHostPath, const Progress& progress);
     // Puts a complete file in place of this one, durably; a journal beside the old one goes first.
     void replaceBy(const QString& newHostPath);
+    // Puts a copy of this file that is on the disk already back in its place by rename alone, so that
+    // a disk that refuses syncs may still take it; a journal beside the file goes first.
+    void putBack(const QString& keptHostPath);
+    // Writes this file's bytes as they stand into a new file, synced, read through the descriptor that
+    // holds the locks (a descriptor opened and closed beside it would drop SQLite's). The copy comes back
+    // open and held; a failure removes it and raises tz::os::IoError.
+    tz::os::File saveCopy(const QString& copyHostPath) const;
 
 private:
     void release() noexcept;

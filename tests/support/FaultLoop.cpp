@@ -60,21 +60,30 @@ void loopOver(IoFaults& faults, const FaultedOperation& operation, FaultTally& t
     if (!runOnce(faults, operation, std::nullopt, tally))
         return;
     QList<int> counts;
-    for (IoKind kind : operation.kinds)
+    QStringList shown;
+    for (IoKind kind : operation.kinds) {
         counts << faults.calls(kind);
-    int failedRuns = 0;
-    for (qsizetype k = 0; k < operation.kinds.size(); ++k)
+        shown << ioKindName(kind) + u' ' + QString::number(counts.last());
+    }
+    std::printf("fault loop %s: calls %s\n", operation.name.toUtf8().constData(),
+                shown.join(QStringLiteral(", ")).toUtf8().constData());
+    std::fflush(stdout);
+    std::vector<std::pair<int, FaultMode>> errorModes = operation.errorModes;
+    if (errorModes.empty())
         for (int errorCode : operation.errorCodes)
             for (FaultMode mode : operation.modes)
-                for (int at : callsToFail(counts[k], operation.samples)) {
-                    if (!runOnce(faults, operation, IoFault{operation.kinds[k], at, errorCode, mode},
-                                 tally) &&
-                        ++failedRuns >= kFailedRunsShown) {
-                        ADD_FAILURE() << operation.name.toStdString() << ": stopped after " << failedRuns
-                                      << " failed runs";
-                        return;
-                    }
+                errorModes.emplace_back(errorCode, mode);
+    int failedRuns = 0;
+    for (qsizetype k = 0; k < operation.kinds.size(); ++k)
+        for (const auto& [errorCode, mode] : errorModes)
+            for (int at : callsToFail(counts[k], operation.samples)) {
+                if (!runOnce(faults, operation, IoFault{operation.kinds[k], at, errorCode, mode}, tally) &&
+                    ++failedRuns >= kFailedRunsShown) {
+                    ADD_FAILURE() << operation.name.toStdString() << ": stopped after " << failedRuns
+                                  << " failed runs";
+                    return;
                 }
+            }
 }
 
 } // namespace
@@ -96,6 +105,7 @@ std::vector<FaultTally> runFaultLoops(IoFaults& faults, const std::vector<Faulte
         tally.operation = operation.name;
         loopOver(faults, operation, tally);
         std::printf("fault loop %s\n", tally.summary().toUtf8().constData());
+        std::fflush(stdout);
         tallies.push_back(tally);
     }
     return tallies;

@@ -54,6 +54,8 @@ struct FaultedOperation {
     // 0: every K; else at most this many K of each kind, spread from the first call to the last, for
     // an operation of many like calls (the pages of many tables) whose every K would cost too much.
     int samples = 0;
+    // When given, the pairs of errno and mode to run in place of every errno in every mode.
+    std::vector<std::pair<int, FaultMode>> errorModes = {};
 };
 
 struct FaultTally {

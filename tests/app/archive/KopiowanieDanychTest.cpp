@@ -80,9 +80,13 @@ TEST_F(KopiowanieDanychTest, SecondCopyOfTheDayReplacesTheFirstWithoutAskingAbou
     messages.clear();
     copyTo(u'd');
     EXPECT_EQ(messages.texts(), QStringList{"KOPIA DANYCH PROGRAMU WYKONANA PRAWIDŁOWO"});
-    const auto archived = filesOf(host("d/Archiwum/") + kDay);
+    auto archived = filesOf(host("d/Archiwum/") + kDay);
     EXPECT_EQ(archived.value("notatka.txt"), QString("druga wersja, dłuższa").toUtf8());
-    EXPECT_EQ(differences(archived, withoutWorkingFiles(filesOf(dataPath()))), QStringList());
+    // the parameters row of the live folder takes this copy's figures only after the files are copied
+    auto live = withoutWorkingFiles(filesOf(dataPath()));
+    live.remove("Parametry.db");
+    archived.remove("Parametry.db");
+    EXPECT_EQ(differences(archived, live), QStringList());
 }
 
 TEST_F(KopiowanieDanychTest, SpaceCheckAsksOnlyWhereItMatters) {

@@ -1,6 +1,7 @@
 #include "app/archive/FileCopy.h"
 #include "app/archive/KopiowanieDanychTalz.h"
 #include "app/archive/OdtwarzanieDanychTalz.h"
+#include "app/archive/StagedRestore.h"
 #include "app/data/Modul_Danych1.h"
 #include "platform/db/Table.h"
 #include "platform/os/Files.h"
@@ -303,10 +304,11 @@ TEST_F(LiveDataTest, AKilledCopyOrRestoreLeavesNothingForTheNextOne) {
     EXPECT_EQ(leftovers(dataPath()), QStringList());
     EXPECT_EQ(leftovers(archiveFolder()), QStringList());
 
-    OdtwarzanieDanych->KatalogDlaArchiwum->setDirectory(QStringLiteral("c:\\Talz\\Archiwum\\") + kDay);
     Child restorer([&](Child&) {
+        StagedRestore restore(QStringLiteral("c:\\Talz\\Dane_bar\\"));
         qint64 restored = 0;
-        OdtworzPlik("c:\\", "duzy.bin", restored, big.size());
+        restore.stage(*OdtwarzanieDanych, QStringLiteral("c:\\Talz\\Archiwum\\") + kDay, "duzy.bin", restored,
+                      big.size(), CopyTexts{});
     });
     ASSERT_TRUE(appears(dataPath("duzy.bin.$$$")));
     restorer.killNow();
