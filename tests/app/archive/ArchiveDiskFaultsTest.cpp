@@ -5,7 +5,6 @@
 #include "tests/app/support/FaultedProgram.h"
 #include "tests/support/DataFileReader.h"
 #include "tests/support/DataFileWriter.h"
-#include "tests/support/FixedToday.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -51,19 +50,11 @@ qint64 sizeOfFiles(const QString& folder) {
 
 // A data folder with suppliers and purchase lines, archived on each kind of drive (c for the restore,
 // d and the diskette a holding the copy that the next one replaces) and changed since.
-class ArchiveDiskFaultsTest : public ::testing::Test {
+class ArchiveDiskFaultsTest : public FaultedProgramTest {
 protected:
-    const FixedToday m_today{QDate(2004, 3, 1)};
+    ArchiveDiskFaultsTest() : FaultedProgramTest(QDate(2004, 3, 1)) {}
 
-    void SetUp() override {
-        if (isFaultedRun())
-            return;
-        if (const auto reason = IoFaults::unavailable())
-            GTEST_SKIP() << reason->toStdString();
-        makeStart();
-    }
-
-    void makeStart() {
+    void makeStart() override {
         tz::forms::MessageLog messages;
         ASSERT_TRUE(startProgram());
         for (int i = 1; i <= 3; ++i)
@@ -87,11 +78,6 @@ protected:
         m_size = sizeOfFiles(tree.dataPath());
         m_archiveOnC = contentOf(tree.host(QStringLiteral("c/Talz/Archiwum/") + kDay));
         m_oldArchive = contentOf(tree.host(QStringLiteral("d/Archiwum/") + kDay));
-    }
-
-    void runLoop(FaultedOperation operation) {
-        IoFaults faults(tree.path());
-        runFaultLoops(faults, {std::move(operation)});
     }
 
     // A copy told done has the live files in the archive folder and its figures in the parameters
@@ -159,7 +145,6 @@ protected:
         return outcome;
     }
 
-    FaultTree tree;
     QMap<QString, QString> m_live, m_archiveOnC, m_oldArchive;
     ArchiveRow m_row{};
     qint64 m_size = 0;

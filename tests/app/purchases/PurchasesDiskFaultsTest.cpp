@@ -8,7 +8,6 @@
 #include "tests/app/support/ModalWindows.h"
 #include "tests/support/DataFileReader.h"
 #include "tests/support/DataFileWriter.h"
-#include "tests/support/FixedToday.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -42,24 +41,11 @@ bool sideTableRecorded(const QString& dataFolder) {
 }
 
 // Purchase lines of past years and of the last weeks, on 15 January 2025.
-class PurchasesDiskFaultsTest : public ::testing::Test {
+class PurchasesDiskFaultsTest : public FaultedProgramTest {
 protected:
-    const FixedToday m_today{QDate(2025, 1, 15)};
+    PurchasesDiskFaultsTest() : FaultedProgramTest(QDate(2025, 1, 15)) {}
 
-    void SetUp() override {
-        if (isFaultedRun())
-            return;
-        if (const auto reason = IoFaults::unavailable())
-            GTEST_SKIP() << reason->toStdString();
-        makeStart();
-    }
-
-    void runLoop(FaultedOperation operation) {
-        IoFaults faults(tree.path());
-        runFaultLoops(faults, {std::move(operation)});
-    }
-
-    void makeStart() {
+    void makeStart() override {
         const tz::forms::MessageLog messages;
         ASSERT_TRUE(startProgram());
         const QList<QPair<QString, QDate>> lines{
@@ -137,7 +123,6 @@ protected:
         return onlyTheQuestion ? FaultOutcome::Succeeded : FaultOutcome::ErrorTold;
     }
 
-    FaultTree tree;
     QMap<QString, QString> m_others;
 };
 

@@ -99,6 +99,19 @@ void FaultTree::putStartBack() const {
     use(m_path);
 }
 
+void FaultedProgramTest::SetUp() {
+    if (isFaultedRun())
+        return;
+    if (const auto reason = IoFaults::unavailable())
+        GTEST_SKIP() << reason->toStdString();
+    makeStart();
+}
+
+void FaultedProgramTest::runLoop(FaultedOperation operation) {
+    IoFaults faults(tree.path());
+    runFaultLoops(faults, {std::move(operation)});
+}
+
 FaultedOperation programOperation(const QString& name, const FaultTree& tree,
                                   std::function<FaultOutcome(const FaultedRun&)> check) {
     FaultedOperation operation{

@@ -2,12 +2,14 @@
 
 #include "platform/forms/Messages.h"
 #include "tests/support/FaultLoop.h"
+#include "tests/support/FixedToday.h"
 
 #include <QList>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <functional>
+#include <gtest/gtest.h>
 
 // The program under disk faults, for the loops of FaultLoop.h: a tree of drives (c with the data
 // folder, d, the diskette a, the configuration with the alias) that is the fault folder as a whole.
@@ -29,6 +31,20 @@ private:
     QTemporaryDir m_root;
     QString m_path;
     QString m_start;
+};
+
+// A test of the program under disk faults on a day of its own. The parent makes the start on the
+// tree and runs the loops; a faulted run, the test as a child, skips the start and only acts.
+class FaultedProgramTest : public ::testing::Test {
+protected:
+    explicit FaultedProgramTest(const QDate& today) : m_today(today) {}
+    void SetUp() override;
+    // The state every run starts from, ending with tree.saveStart().
+    virtual void makeStart() = 0;
+    void runLoop(FaultedOperation operation);
+
+    const FixedToday m_today;
+    FaultTree tree;
 };
 
 // An operation of the loops that the test runs as a child on the tree, from the start put back
