@@ -103,11 +103,11 @@ void EngineConfig::remove(const QByteArray& oemName) {
     pendingChanges()[oemName] = std::nullopt;
 }
 
-// The file as it is now with the pending changes, in QSettings' own form: QSettings writes a draft
-// beside the file, which is read back under another name (QSettings would answer from its cache for
-// the same one) and taken only when it holds every value: QSettings reports no failed write.
-// None when the file cannot be read or the draft is not whole.
-std::optional<QByteArray> EngineConfig::withChanges() const {
+// Writes the file as it is now with the pending changes beside it, in QSettings' own form. QSettings
+// reports no failed write, so its draft is read back under another name (QSettings would answer from
+// its cache for the same one) and counts only when it holds every value. The path of the whole draft,
+// or none when the file cannot be read or the draft is not whole.
+std::optional<QString> EngineConfig::writeDraft(const QString& draftPath) const {
     const QSettings current(engineConfigPath(), QSettings::IniFormat);
     if (current.status() != QSettings::NoError)
         return std::nullopt;
@@ -124,19 +124,12 @@ std::optional<QByteArray> EngineConfig::withChanges() const {
         values.insert(group + kTypeKey, alias->driverType);
         values.insert(group + kParamsKey, alias->params);
     }
-    // QSettings writes no file at all for no values
-    if (values.isEmpty())
-        return QByteArray();
-    static int drafts = 0;
-    const QString draftPath = QStringLiteral("%1.%2-%3.draft")
-                                  .arg(engineConfigPath())
-                                  .arg(QCoreApplication::applicationPid())
-                                  .arg(++drafts);
     const QString readPath = draftPath + QStringLiteral(".read");
-    const auto removeDraft = qScopeGuard([&] {
-        QFile::remove(draftPath);
-        QFile::remove(readPath);
-    });
+    // QSettings writes no file at all for no values
+    if (values.isEmpty()) {
+        QFile empty(readPath);
+        return empty.open(QIODevice::WriteOnly) ? std::optional(readPath) : std::nullopt;
+    }
     {
         QSettings draft(draftPath, QSettings::IniFormat);
         for (auto value = values.cbegin(); value != values.cend(); ++value)
@@ -153,10 +146,7 @@ std::optional<QByteArray> EngineConfig::withChanges() const {
     for (auto value = values.cbegin(); value != values.cend(); ++value)
         if (readBack.value(value.key()) != value.value())
             return std::nullopt;
-    QFile written(readPath);
-    if (!written.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return written.readAll();
+    return readPath;
 }
 
 bool EngineConfig::sync() {
@@ -164,6 +154,15 @@ bool EngineConfig::sync() {
         m_settings->sync();
         return m_settings->status() == QSettings::NoError;
     }
+    static int drafts = 0;
+    const QString draftPath = QStringLiteral("%1.%2-%3.draft")
+                                  .arg(engineConfigPath())
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(++drafts);
+    const auto removeDraft = qScopeGuard([&] {
+        QFile::remove(draftPath);
+        QFile::remove(draftPath + QStringLiteral(".read"));
+    });
     try {
         os::createFolderPath(os::configDir());
         {
@@ -171,12 +170,13 @@ bool EngineConfig::sync() {
             QLockFile lock(engineConfigPath() + QStringLiteral(".lock"));
             if (!lock.lock())
                 return false;
-            const std::optional<QByteArray> bytes = withChanges();
-            if (!bytes)
+            const std::optional<QString> draft = writeDraft(draftPath);
+            if (!draft)
                 return false;
-            os::writeWholeFile(engineConfigPath(), *bytes);
+            // synced before it takes the file's place
+            os::putFileInPlace(*draft, engineConfigPath());
         }
-        // the lock and the draft are gone from the folder for good
+        // the lock is gone from the folder for good
         os::syncFolder(os::configDir());
     } catch (const os::IoError&) {
         return false;

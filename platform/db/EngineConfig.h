@@ -44,7 +44,7 @@ public:
     void dropUnwritten();
 
 private:
-    std::optional<QByteArray> withChanges() const;
+    std::optional<QString> writeDraft(const QString& draftPath) const;
 
     std::unique_ptr<QSettings> m_settings; // only read: QSettings' own writing checks no sync
 };

@@ -2,7 +2,6 @@
 
 #include "platform/os/DosPath.h"
 #include "platform/os/Errors.h"
-#include "platform/os/Files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,22 +64,6 @@ void putFileInPlace(const QString& sourcePath, const QString& targetPath) {
     // a move between folders also takes the name out of the source's folder
     if (hostFolderOf(source) != hostFolderOf(target))
         syncHost(hostFolderOf(source), targetPath, O_DIRECTORY);
-}
-
-void writeWholeFile(const QString& path, const QByteArray& bytes) {
-    const QString target = resolveHostPath(path);
-    const QString temporary = QStringLiteral("%1.%2.nowy").arg(target).arg(::getpid());
-    try {
-        File file = File::create(temporary);
-        for (qint64 written = 0; written < bytes.size();)
-            written += file.write(bytes.constData() + written, bytes.size() - written);
-        file.close();
-        putFileInPlace(temporary, target);
-    } catch (const IoError& error) {
-        ::unlink(QFile::encodeName(temporary).constData());
-        // the temporary file is the program's own: the user knows the file it stands for
-        throw IoError(error.code(), path);
-    }
 }
 
 void createFolderPath(const QString& folderPath) {

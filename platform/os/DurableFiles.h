@@ -22,11 +22,6 @@ void syncFile(const QString& path);
 // on one file system (one folder is the usual case). A read-only target is refused.
 void putFileInPlace(const QString& sourcePath, const QString& targetPath);
 
-// Makes `bytes` the whole content of a file, through a temporary file beside it whose every write,
-// close and sync is checked before it is put in place (putFileInPlace): on any failure the file is as
-// it was and the temporary file is gone.
-void writeWholeFile(const QString& path, const QByteArray& bytes);
-
 // Makes every missing folder of a path, each synced into its parent; nothing when it is there.
 void createFolderPath(const QString& folderPath);
 
