@@ -107,8 +107,9 @@ protected:
                 EXPECT_TRUE(file.value() == m_live.value(file.key()) ||
                             file.value() == m_oldArchive.value(file.key()))
                     << file.key().toStdString();
-            if (!whole)
+            if (!whole) {
                 EXPECT_EQ(row, m_row);
+            }
         }
         expectNextStartOpens(tree.path());
         return outcome;
@@ -124,8 +125,9 @@ protected:
         expectNothingAfter(boxes, kRestored);
         const auto live = contentOf(tree.dataPath());
         // a copy whose removal the disk refused is left for the next start, which removes it
-        if (!run.fault || run.fault->kind != IoKind::Unlink)
+        if (!run.fault || run.fault->kind != IoKind::Unlink) {
             EXPECT_EQ(workingFiles(tree.dataPath()), QStringList());
+        }
         EXPECT_EQ(
             differingFiles(contentOf(tree.host(QStringLiteral("c/Talz/Archiwum/") + kDay)), m_archiveOnC),
             QStringList());
@@ -138,8 +140,9 @@ protected:
                         run.fault->mode == FaultMode::ForGood);
         } else {
             EXPECT_FALSE(boxes.isEmpty()) << "the failure is told";
-            if (!differingFiles(live, m_archiveOnC).isEmpty())
+            if (!differingFiles(live, m_archiveOnC).isEmpty()) {
                 EXPECT_EQ(differingFiles(live, m_live), QStringList());
+            }
         }
         expectNextStartOpens(tree.path());
         return outcome;

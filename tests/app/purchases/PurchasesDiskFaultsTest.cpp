@@ -94,8 +94,9 @@ protected:
             EXPECT_FALSE(boxes.isEmpty()) << "the failure is told\n" << run.result.output.toStdString();
             // only a disk that refuses every removal keeps the table of a failed creation
             if (!run.fault || run.fault->kind != IoKind::Unlink || run.fault->mode != FaultMode::ForGood)
-                for (const QString& left : {file, file + QStringLiteral(".creating")})
+                for (const QString& left : {file, file + QStringLiteral(".creating")}) {
                     EXPECT_FALSE(QFileInfo::exists(left)) << "a table of a failed creation is left";
+                }
         }
         EXPECT_EQ(workingFiles(tree.dataPath()), QStringList());
         expectNextStartOpens(tree.path());
@@ -115,8 +116,9 @@ protected:
         const QStringList left = lineNames(towary);
         const QStringList recent{"nowy 1", "nowy 2"};
         const bool onlyTheQuestion = boxes.size() == 1 && boxes[0].kind == tz::forms::BoxKind::Question;
-        if (onlyTheQuestion)
+        if (onlyTheQuestion) {
             EXPECT_EQ(left, recent);
+        }
         for (const QString& line : recent)
             EXPECT_TRUE(left.contains(line)) << line.toStdString();
         expectNextStartOpens(tree.path());

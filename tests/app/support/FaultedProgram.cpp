@@ -174,8 +174,9 @@ void expectCausesInPolish(const FaultedRun& run, const QList<ToldBox>& boxes) {
                                     "No space", "database", "SQLite", "errno"})
             EXPECT_FALSE(box.text.contains(QLatin1String(english))) << box.text.toStdString();
         for (const QString& cause : knownCauses())
-            if (cause != ownCause && !engineCauses.contains(cause))
+            if (cause != ownCause && !engineCauses.contains(cause)) {
                 EXPECT_FALSE(box.text.contains(cause)) << "another cause: " << box.text.toStdString();
+            }
     }
 }
 
